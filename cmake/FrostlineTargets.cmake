@@ -1,0 +1,15 @@
+# frostline_test(NAME SOURCES...) builds one GoogleTest program linked to the game and engine
+# and registers its tests with CTest.
+include(GoogleTest)
+
+function(frostline_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE frostline_all GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# frostline_bench(NAME SOURCES...) builds one Google Benchmark program.
+function(frostline_bench name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE frostline_all benchmark::benchmark benchmark::benchmark_main)
+endfunction()

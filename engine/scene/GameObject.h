@@ -1,0 +1,144 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/rx/Disposable.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class World;
+
+// A node of the scene: a name, tag, layer and active flag, a transform and its components.
+// Game objects are owned by the world; Destroy removes them at the end of the frame.
+class GameObject final : public Object {
+  public:
+    // Creates an active object at the root of the current world's scene.
+    static GameObject* Create(std::string name = "GameObject");
+    ~GameObject() override;
+
+    Transform* GetTransform() const { return transform_; }
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    World& GetWorld() const { return *world_; }
+    // Whether the object survives scene loads.
+    bool IsPersistent() const { return persistent_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    // A snapshot of the live components, safe to iterate while callbacks add or remove some.
+    std::vector<Component*> ComponentPointers() const;
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get()); found && IsLive(component.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        CollectOwn(found);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        auto all = GetComponentsInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    // Depth first, this object first; inactive objects are skipped unless asked for.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+    // This object or the nearest ancestor with an active T.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->ParentObject()) {
+            if (!object->ActiveInHierarchy()) {
+                continue;
+            }
+            if (T* found = object->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    GameObject* ParentObject() const;
+    std::vector<GameObject*> ChildObjects() const;
+
+    // Ties a subscription (or any disposable) to this object: disposed when it is destroyed.
+    void DisposeOnDestroy(Disposable disposable) {
+        disposeOnDestroy_.push_back(std::move(disposable));
+    }
+
+  private:
+    friend class World;
+    friend class Transform;
+
+    GameObject(World& world, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    static bool IsLive(const Component* component);
+
+    template <class T>
+    void CollectOwn(std::vector<T*>& found) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && IsLive(component.get())) {
+                found.push_back(match);
+            }
+        }
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return;
+        }
+        CollectOwn(found);
+        for (GameObject* child : ChildObjects()) {
+            child->CollectInChildren(found, includeInactive);
+        }
+    }
+
+    World* world_;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Disposable> disposeOnDestroy_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/scene/Transform.h"

@@ -1,0 +1,177 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+Vector3 Divide(Vector3 value, Vector3 scale) {
+    auto safe = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+    return {safe(value.x, scale.x), safe(value.y, scale.y), safe(value.z, scale.z)};
+}
+
+}  // namespace
+
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::LossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    Vector3 worldDelta = relativeTo == Space::Self ? TransformDirection(translation) : translation;
+    SetPosition(Position() + worldDelta);
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    Quaternion delta = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        localRotation_ = localRotation_ * delta;
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 direction = worldPosition - Position();
+    if (direction.SqrMagnitude() > 0.0f) {
+        SetRotation(Quaternion::LookRotation(direction, worldUp));
+    }
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
+    return Divide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::TransformDirection(Vector3 localDirection) const {
+    return Rotation() * localDirection;
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
+    return Quaternion::Inverse(Rotation()) * worldDirection;
+}
+
+Vector3 Transform::TransformVector(Vector3 localVector) const {
+    Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localVector);
+    return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 worldVector) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformVector(worldVector) : worldVector;
+    return Divide(Quaternion::Inverse(localRotation_) * inParent, localScale_);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) {
+        return;
+    }
+    Vector3 position = Position();
+    Quaternion rotation = Rotation();
+    Vector3 scale = LossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+    }
+    if (worldPositionStays) {
+        SetPosition(position);
+        SetRotation(rotation);
+        localScale_ = parent_ ? Divide(scale, parent_->LossyScale()) : scale;
+    }
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+Transform* Transform::Root() {
+    Transform* node = this;
+    while (node->parent_) {
+        node = node->parent_;
+    }
+    return node;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* node = this; node; node = node->parent_) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::SiblingIndex() const {
+    if (!parent_) {
+        return 0;
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    std::string_view head = path.substr(0, path.find('/'));
+    for (Transform* child : children_) {
+        if (child->Name() != head) {
+            continue;
+        }
+        if (head.size() == path.size()) {
+            return child;
+        }
+        if (Transform* found = child->Find(path.substr(head.size() + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
