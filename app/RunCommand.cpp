@@ -1,0 +1,35 @@
+#include "app/RunCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/log/Log.h"
+#include "engine/loop/HeadlessDriver.h"
+
+namespace frostline {
+
+void AddRunCommand(CLI::App& app, RunOptions& options) {
+    auto* run = app.add_subcommand("run", "Load a scene without a window and step it");
+    run->add_option("--scene", options.scene, "Scene to load")->capture_default_str();
+    run->add_option("--frames", options.frames, "Frames to run")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    run->add_option("--frame-time", options.frameTime, "Seconds per frame")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    run->add_option("--data-dir", options.dataDir, "Folder of the preference store");
+    run->add_flag("--memory-store", options.memoryStore,
+                  "Keep preferences in memory only (nothing is written)");
+}
+
+int Run(const RunOptions& options) {
+    engine::HeadlessDriver driver({options.frameTime, std::nullopt});
+    if (!driver.LoadScene(options.scene)) {
+        std::cerr << "frostline: cannot load scene '" << options.scene << "'\n";
+        return 2;
+    }
+    driver.StepFrames(options.frames);
+    return 0;
+}
+
+}  // namespace frostline

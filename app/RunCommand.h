@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace frostline {
+
+struct RunOptions {
+    std::string scene = "Game";
+    int frames = 60;
+    float frameTime = 1.0f / 60.0f;
+    std::string dataDir;
+    bool memoryStore = false;
+};
+
+// `frostline run`: loads a scene headless, steps it and prints the log.
+void AddRunCommand(CLI::App& app, RunOptions& options);
+int Run(const RunOptions& options);
+
+}  // namespace frostline
