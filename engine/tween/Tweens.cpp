@@ -1,0 +1,152 @@
+#include "engine/tween/Tweens.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/loop/World.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/PathDriver.h"
+#include "engine/tween/PunchDriver.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueDriver.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<TweenCore> Start(std::unique_ptr<TweenDriver> driver, float duration,
+                                 const Object* target) {
+    auto core = std::make_shared<TweenCore>(std::move(driver), duration);
+    core->SetTarget(target);
+    World::Current().Service<TweenManager>().Add(core);
+    return core;
+}
+
+bool CheckTransform(const Transform* transform, const char* tween) {
+    if (transform && transform->IsAlive()) {
+        return true;
+    }
+    Log::Error(std::string(tween) + " tween needs a live transform; " +
+               (transform ? "this one was destroyed" : "none was given"));
+    return false;
+}
+
+template <class T>
+std::shared_ptr<TweenCore> StartTransformTween(Transform* transform, T (Transform::*get)() const,
+                                               void (Transform::*set)(T), T end, float duration) {
+    return Start(std::make_unique<ValueDriver<T>>(
+                     [transform, get] { return (transform->*get)(); },
+                     [transform, set](T value) { (transform->*set)(value); }, end),
+                 duration, transform);
+}
+
+std::shared_ptr<TweenCore> StartPunch(Transform* transform, Vector3 (Transform::*get)() const,
+                                      void (Transform::*set)(Vector3), Vector3 punch,
+                                      float duration, int vibrato, float elasticity) {
+    auto core = Start(
+        std::make_unique<PunchDriver>([transform, get] { return (transform->*get)(); },
+                                      [transform, set](Vector3 value) { (transform->*set)(value); },
+                                      punch, vibrato, elasticity),
+        duration, transform);
+    core->SetEase(Ease::Linear);
+    return core;
+}
+
+}  // namespace
+
+Tween Tweens::Move(Transform* transform, Vector3 endPosition, float duration) {
+    if (!CheckTransform(transform, "Move")) {
+        return {};
+    }
+    return Tween(StartTransformTween(transform, &Transform::Position, &Transform::SetPosition,
+                                     endPosition, duration));
+}
+
+Tween Tweens::MoveLocal(Transform* transform, Vector3 endLocalPosition, float duration) {
+    if (!CheckTransform(transform, "MoveLocal")) {
+        return {};
+    }
+    return Tween(StartTransformTween(transform, &Transform::LocalPosition,
+                                     &Transform::SetLocalPosition, endLocalPosition, duration));
+}
+
+Tween Tweens::Rotate(Transform* transform, Quaternion endRotation, float duration) {
+    if (!CheckTransform(transform, "Rotate")) {
+        return {};
+    }
+    return Tween(StartTransformTween(transform, &Transform::Rotation, &Transform::SetRotation,
+                                     endRotation, duration));
+}
+
+Tween Tweens::Rotate(Transform* transform, Vector3 endEulerAngles, float duration) {
+    return Rotate(transform, Quaternion::Euler(endEulerAngles), duration);
+}
+
+Tween Tweens::LocalScale(Transform* transform, Vector3 endScale, float duration) {
+    if (!CheckTransform(transform, "LocalScale")) {
+        return {};
+    }
+    return Tween(StartTransformTween(transform, &Transform::LocalScale, &Transform::SetLocalScale,
+                                     endScale, duration));
+}
+
+Tween Tweens::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato,
+                         float elasticity) {
+    if (!CheckTransform(transform, "PunchScale")) {
+        return {};
+    }
+    return Tween(StartPunch(transform, &Transform::LocalScale, &Transform::SetLocalScale, punch,
+                            duration, vibrato, elasticity));
+}
+
+Tween Tweens::PunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato,
+                            float elasticity) {
+    if (!CheckTransform(transform, "PunchPosition")) {
+        return {};
+    }
+    return Tween(StartPunch(transform, &Transform::LocalPosition, &Transform::SetLocalPosition,
+                            punch, duration, vibrato, elasticity));
+}
+
+Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                 float duration) {
+    return Tween(
+        Start(std::make_unique<ValueDriver<float>>(std::move(getter), std::move(setter), endValue),
+              duration, nullptr));
+}
+
+Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                 Vector3 endValue, float duration) {
+    return Tween(Start(
+        std::make_unique<ValueDriver<Vector3>>(std::move(getter), std::move(setter), endValue),
+        duration, nullptr));
+}
+
+Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                 float duration) {
+    return Tween(
+        Start(std::make_unique<ValueDriver<Color>>(std::move(getter), std::move(setter), endValue),
+              duration, nullptr));
+}
+
+PathTween Tweens::Path(Transform* transform, std::vector<Vector3> points, float duration,
+                       PathType type, bool closed, int resolution) {
+    if (!CheckTransform(transform, "Path")) {
+        return {};
+    }
+    if (points.size() < 2) {
+        Log::Error("Path tween needs at least two points, got " + std::to_string(points.size()),
+                   transform->GetGameObject());
+        return {};
+    }
+    return PathTween(Start(std::make_unique<PathDriver>(
+                               transform, TweenPath(std::move(points), type, closed, resolution)),
+                           duration, transform));
+}
+
+int Tweens::Kill(const Object* target, bool complete) {
+    return World::Current().Service<TweenManager>().KillTweensOf(target, complete);
+}
+
+}  // namespace engine
