@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+// Content JSON keeps the authored key order, so fields are set in the order they are written.
+using Json = nlohmann::ordered_json;
+
+// A parsed JSON content file. Positions inside it are JSON pointers ("/root/children/2"); every
+// failure becomes an AssetError naming the file and that position.
+class JsonFile {
+  public:
+    // Throws AssetError for a missing or unreadable file and for malformed JSON, with its line
+    // and column.
+    explicit JsonFile(const std::filesystem::path& path);
+    ~JsonFile();
+    JsonFile(const JsonFile&) = delete;
+    JsonFile& operator=(const JsonFile&) = delete;
+
+    const std::string& DisplayName() const { return displayName_; }
+    const Json& Root() const { return *root_; }
+
+    // "file: /json/path"
+    std::string Where(std::string_view path) const;
+    [[noreturn]] void Fail(std::string_view path, std::string_view message) const;
+    // Fails at the first key of the object that is not in allowed.
+    void CheckKeys(const Json& object, std::string_view path,
+                   std::initializer_list<std::string_view> allowed) const;
+    // Fails unless value is a JSON object.
+    void ExpectObject(const Json& value, std::string_view path) const;
+
+    static std::string Child(std::string_view path, std::string_view key);
+    static std::string Child(std::string_view path, std::size_t index);
+    // A short description of a value for messages: `a string "fast"`, `an array`, `null`.
+    static std::string Describe(const Json& value);
+
+  private:
+    std::string displayName_;
+    std::unique_ptr<Json> root_;
+};
+
+// The path as content authors see it: relative to the working directory when inside it.
+std::string DisplayPath(const std::filesystem::path& path);
+// The whole file as text, without a UTF-8 byte order mark; AssetError when it cannot be read.
+std::string ReadTextFile(const std::filesystem::path& path);
+
+}  // namespace engine
