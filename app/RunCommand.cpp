@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <stdexcept>
 
-#include "engine/log/Log.h"
 #include "engine/loop/HeadlessDriver.h"
 
 namespace frostline {
@@ -17,13 +17,17 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
     run->add_option("--frame-time", options.frameTime, "Seconds per frame")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    run->add_option("--data-dir", options.dataDir, "Folder of the preference store");
-    run->add_flag("--memory-store", options.memoryStore,
-                  "Keep preferences in memory only (nothing is written)");
+    AddSetupOptions(*run, options.setup);
 }
 
 int Run(const RunOptions& options) {
     engine::HeadlessDriver driver({options.frameTime, std::nullopt});
+    try {
+        PrepareWorld(driver.GetWorld(), options.setup);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "frostline: " << error.what() << '\n';
+        return 2;
+    }
     if (!driver.LoadScene(options.scene)) {
         std::cerr << "frostline: cannot load scene '" << options.scene << "'\n";
         return 2;

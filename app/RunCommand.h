@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/GameSetup.h"
+
 namespace CLI {
 class App;
 }
@@ -12,8 +14,7 @@ struct RunOptions {
     std::string scene = "Game";
     int frames = 60;
     float frameTime = 1.0f / 60.0f;
-    std::string dataDir;
-    bool memoryStore = false;
+    SetupOptions setup;
 };
 
 // `frostline run`: loads a scene headless, steps it and prints the log.
