@@ -1,0 +1,177 @@
+#include "engine/physics/bullet/BulletScene.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/ColliderProxy.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr int kDynamicGroup = 1 << 0;
+constexpr int kSolidGroup = 1 << 1;
+constexpr int kQueryGroup = 1 << 2;
+
+// Queries look at collider proxies only, never at the Bullet bodies of dynamic Rigidbodies.
+ColliderProxy* ColliderOf(const btBroadphaseProxy* handle) {
+    return ColliderProxy::Of(static_cast<const btCollisionObject*>(handle->m_clientObject));
+}
+
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    SweepCollector(const btCollisionObject& self, std::vector<SweepHit>& hits)
+        : self(self), hits(hits) {}
+
+    bool needsCollision(btBroadphaseProxy* handle) const override {
+        return handle->m_clientObject != &self && ColliderOf(handle);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+        hits.push_back({ColliderProxy::Of(result.m_hitCollisionObject), result.m_hitFraction});
+        // Leaving the closest fraction at 1 keeps every object reporting.
+        return m_closestHitFraction;
+    }
+
+    const btCollisionObject& self;
+    std::vector<SweepHit>& hits;
+};
+
+struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
+    OverlapCollector(const btCollisionObject& self, std::vector<ColliderProxy*>& overlaps)
+        : self(self), overlaps(overlaps) {}
+
+    bool needsCollision(btBroadphaseProxy* handle) const override {
+        return handle->m_clientObject != &self && ColliderOf(handle);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > 0.0f) {
+            return 0;
+        }
+        const btCollisionObject* other =
+            a->getCollisionObject() == &self ? b->getCollisionObject() : a->getCollisionObject();
+        ColliderProxy* proxy = ColliderProxy::Of(other);
+        // Several contact points of one pair come in a row.
+        if (overlaps.empty() || overlaps.back() != proxy) {
+            overlaps.push_back(proxy);
+        }
+        return 0;
+    }
+
+    const btCollisionObject& self;
+    std::vector<ColliderProxy*>& overlaps;
+};
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+    RayCollector(int layerMask, bool hitTriggers)
+        : layerMask(layerMask), hitTriggers(hitTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* handle) const override {
+        const ColliderProxy* proxy = ColliderOf(handle);
+        if (!proxy || (proxy->collider->IsTrigger() && !hitTriggers)) {
+            return false;
+        }
+        const int layer = proxy->collider->GetGameObject()->Layer();
+        return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        // A hit at the very start means the ray begins inside that collider.
+        if (result.m_hitFraction <= 0.0f) {
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+
+    int layerMask;
+    bool hitTriggers;
+    btVector3 normal;
+};
+
+}  // namespace
+
+BulletScene::BulletScene()
+    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity(btVector3(0, 0, 0));
+    // Colliders are sleeping objects that update their own bounds when moved.
+    world_.setForceUpdateAllAabbs(false);
+}
+
+BulletScene::~BulletScene() = default;
+
+void BulletScene::PlaceCollider(ColliderProxy& proxy) {
+    if (proxy.inScene) {
+        world_.removeCollisionObject(&proxy.object);
+    }
+    const bool solid = proxy.role == ColliderRole::Solid;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (!solid) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    proxy.object.setCollisionFlags(flags);
+    world_.addCollisionObject(&proxy.object, solid ? kSolidGroup : kQueryGroup,
+                              solid ? kDynamicGroup : 0);
+    proxy.inScene = true;
+}
+
+void BulletScene::RemoveCollider(ColliderProxy& proxy) {
+    if (proxy.inScene) {
+        world_.removeCollisionObject(&proxy.object);
+        proxy.inScene = false;
+    }
+}
+
+void BulletScene::UpdateBounds(btCollisionObject& object) {
+    world_.updateSingleAabb(&object);
+}
+
+void BulletScene::PlaceBody(BodyProxy& proxy) {
+    if (proxy.inScene) {
+        world_.removeRigidBody(&proxy.body);
+    }
+    const bool solid = !proxy.parts.empty();
+    world_.addRigidBody(&proxy.body, kDynamicGroup, solid ? kDynamicGroup | kSolidGroup : 0);
+    proxy.inScene = true;
+}
+
+void BulletScene::RemoveBody(BodyProxy& proxy) {
+    if (proxy.inScene) {
+        world_.removeRigidBody(&proxy.body);
+        proxy.inScene = false;
+    }
+}
+
+void BulletScene::Simulate(float deltaSeconds) {
+    world_.stepSimulation(deltaSeconds, 0);
+}
+
+void BulletScene::Sweep(const ColliderProxy& mover, const Pose& from, const Pose& to,
+                        std::vector<SweepHit>& hits) const {
+    SweepCollector collector(mover.object, hits);
+    world_.convexSweepTest(mover.shape.get(), ToBullet(from), ToBullet(to), collector);
+}
+
+void BulletScene::Overlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps) {
+    OverlapCollector collector(mover.object, overlaps);
+    world_.contactTest(&mover.object, collector);
+}
+
+bool BulletScene::Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers,
+                          RaycastHit& hit) {
+    RayCollector collector(layerMask, hitTriggers);
+    world_.rayTest(ToBullet(from), ToBullet(to), collector);
+    if (!collector.hasHit()) {
+        return false;
+    }
+    const float fraction = collector.m_closestHitFraction;
+    hit.point = Vector3::LerpUnclamped(from, to, fraction);
+    hit.normal = FromBullet(collector.normal.normalized());
+    hit.distance = Vector3::Distance(from, to) * fraction;
+    hit.collider = ColliderProxy::Of(collector.m_collisionObject)->collider;
+    return true;
+}
+
+}  // namespace engine::detail

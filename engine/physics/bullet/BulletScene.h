@@ -1,0 +1,59 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/bullet/BulletMath.h"
+
+namespace engine::detail {
+
+struct BodyProxy;
+struct ColliderProxy;
+
+// A collider met by a sweep, at the fraction of the way where it was first touched.
+struct SweepHit {
+    ColliderProxy* proxy;
+    float fraction;
+};
+
+// The Bullet world of one engine world. Every enabled collider has an object in it for queries
+// and trigger tests; the collision groups keep query-only objects out of the dynamics, so only
+// dynamic bodies collide, with each other and with solid colliders.
+class BulletScene {
+  public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    // Adds the collider with the filter of its role, or re-files it after a role change.
+    void PlaceCollider(ColliderProxy& proxy);
+    void RemoveCollider(ColliderProxy& proxy);
+    // Call after moving or reshaping a collider's object.
+    void UpdateBounds(btCollisionObject& object);
+    // Adds the body, or re-files it when it gained or lost its solid parts.
+    void PlaceBody(BodyProxy& proxy);
+    void RemoveBody(BodyProxy& proxy);
+
+    void Simulate(float deltaSeconds);
+
+    // Every other collider the mover's shape touches on its way between two poses.
+    void Sweep(const ColliderProxy& mover, const Pose& from, const Pose& to,
+               std::vector<SweepHit>& hits) const;
+    // Every other collider overlapping the mover where it stands (touching counts).
+    void Overlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps);
+    // The nearest collider on the segment whose layer is in layerMask.
+    bool Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers, RaycastHit& hit);
+
+  private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+};
+
+}  // namespace engine::detail
