@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentType.h"
 #include "engine/assets/FieldApplier.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -46,11 +47,13 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
             ApplyFields(specs[c].fields, specs[c].type->FieldOwner(components[i][c]), objects);
         }
     }
+    std::vector<GameObject*> activeRoots;
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
-        if (tree.objects[i].parent == ObjectSpec::kNoParent) {
-            objects[i]->SetActive(tree.objects[i].active);
+        if (tree.objects[i].parent == ObjectSpec::kNoParent && tree.objects[i].active) {
+            activeRoots.push_back(objects[i]);
         }
     }
+    World::Current().ActivateTogether(activeRoots);
     return roots;
 }
 

@@ -264,6 +264,24 @@ void World::DontDestroyOnLoad(GameObject* object) {
     object->persistent_ = true;
 }
 
+void World::ActivateTogether(const std::vector<GameObject*>& objects) {
+    std::vector<GameObject*> woken;
+    for (GameObject* object : objects) {
+        if (object->IsAlive() && !object->activeSelf_) {
+            const bool wasActive = object->ActiveInHierarchy();
+            object->activeSelf_ = true;
+            if (!wasActive && object->ActiveInHierarchy()) {
+                woken.push_back(object);
+            }
+        }
+    }
+    for (GameObject* object : woken) {
+        if (object->ActiveInHierarchy()) {
+            OnActiveChanged(object, true);
+        }
+    }
+}
+
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> live;
     for (const auto& object : objects_) {

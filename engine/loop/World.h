@@ -54,6 +54,9 @@ class World {
     void Destroy(Object* object, float delaySeconds = 0.0f);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
+    // Activates several objects as one, as a scene load does: all of them read active before
+    // the first Awake runs, so start-up code can find the others.
+    void ActivateTogether(const std::vector<GameObject*>& objects);
 
     // Live objects in creation order; roots have no parent.
     std::vector<GameObject*> Objects() const;

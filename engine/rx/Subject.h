@@ -17,7 +17,9 @@ class Subject {
     Subject() : state_(std::make_shared<State>()) {}
 
     void OnNext(const T& value) const {
-        State& state = *state_;
+        // Held for the delivery: a handler may dispose the broker that owns this subject.
+        const std::shared_ptr<State> keepAlive = state_;
+        State& state = *keepAlive;
         if (state.disposed || state.completed) {
             return;
         }

@@ -17,11 +17,18 @@ struct Chaser : Component {
     static void Describe(TypeDescription<Chaser>& type) { type.Field("target", &Chaser::target); }
 };
 
+// Finds another root's chaser when it wakes, as start-up managers do.
+struct Finder : Component {
+    bool found = false;
+    void Awake() override { found = FindObjectOfType<Chaser>() != nullptr; }
+};
+
 class SceneLoading : public ::testing::Test {
   protected:
     SceneLoading() {
         RegisterEngineTypes(TypeRegistry::Current());
         TypeRegistry::Current().RegisterComponent<Chaser>("Chaser");
+        TypeRegistry::Current().RegisterComponent<Finder>("Finder");
         SceneFiles::Install(world);
         content.Write("Resources/Props/Cone.json",
                       R"({"root": {"name": "Cone", "children": [{"name": "Tip"}]}})");
@@ -53,6 +60,15 @@ TEST_F(SceneLoading, SceneManagerLoadsSceneFilesByName) {
     SceneManager::LoadScene("Level");
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(world.RootObjects().size(), 3u) << "the old scene is replaced";
+}
+
+TEST_F(SceneLoading, EveryRootIsActiveBeforeTheFirstAwake) {
+    content.Write("Scenes/Boot.json", R"({"objects": [
+        {"name": "Manager", "components": [{"type": "Finder"}]},
+        {"name": "Later", "components": [{"type": "Chaser"}]}
+    ]})");
+    ASSERT_TRUE(world.LoadSceneNow("Boot"));
+    EXPECT_TRUE(world.Find("Manager")->GetComponent<Finder>()->found);
 }
 
 TEST_F(SceneLoading, BrokenOrMissingSceneBuildsNothingAndSaysWhere) {

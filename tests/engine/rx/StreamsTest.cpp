@@ -75,6 +75,17 @@ TEST_F(Streams, DisposedBrokerEndsEveryStream) {
     EXPECT_FALSE(broker.Receive<Tick>());
 }
 
+TEST_F(Streams, HandlerMayDisposeTheBrokerMidDelivery) {
+    auto owned = std::make_unique<MessageBroker>();
+    owned->Receive<Tick>().Subscribe([&](const Tick&) {
+        journal.push_back("first");
+        owned.reset();
+    });
+    owned->Receive<Tick>().Subscribe([&](const Tick&) { journal.push_back("second"); });
+    owned->Publish(Tick{});
+    EXPECT_EQ(journal, std::vector<std::string>{"first"});
+}
+
 TEST_F(Streams, WhereAndFirst) {
     broker.Receive<Tick>()
         .Where([](const Tick& t) { return t.value % 2 == 0; })

@@ -1,0 +1,88 @@
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "core/RegisterGameTypes.h"
+#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/loop/World.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Drops log lines while it lives, so the start-up's expected messages do not time the terminal.
+class QuietLog {
+  public:
+    QuietLog() : previous_(engine::Log::Sink()) {
+        engine::Log::SetSink(std::make_shared<Discard>());
+    }
+    ~QuietLog() { engine::Log::SetSink(previous_); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+  private:
+    class Discard final : public engine::LogSink {
+      public:
+        void Write(const engine::LogEntry&) override {}
+    };
+    std::shared_ptr<engine::LogSink> previous_;
+};
+
+// A world that loads the shipped scenes, on a fresh in-memory store.
+class GameWorld {
+  public:
+    GameWorld() {
+        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
+        engine::RegisterEngineTypes(engine::TypeRegistry::Current());
+        RegisterGameTypes(engine::TypeRegistry::Current());
+        engine::SceneFiles::Install(world);
+    }
+    ~GameWorld() { engine::PlayerPrefs::SetStore(nullptr); }
+
+    // Loading replaces the previous scene, as a level's reload does; the first frame runs the
+    // start-up's first-frame step.
+    bool StartScene() {
+        const bool loaded = world.LoadSceneNow("Game");
+        world.Step(kFrame);
+        return loaded;
+    }
+    void Step() { world.Step(kFrame); }
+
+  private:
+    engine::World world;
+};
+
+// Bus Init and the managers' Init (creation step) through the first frame of the Game scene.
+void BM_GameSceneStart(benchmark::State& state) {
+    GameWorld game;
+    QuietLog quiet;
+    if (!game.StartScene()) {
+        state.SkipWithError("the Game scene does not load");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game.StartScene());
+    }
+}
+BENCHMARK(BM_GameSceneStart);
+
+// One frame of the started scene, for comparison.
+void BM_GameSceneFrame(benchmark::State& state) {
+    GameWorld game;
+    QuietLog quiet;
+    if (!game.StartScene()) {
+        state.SkipWithError("the Game scene does not load");
+        return;
+    }
+    for (auto _ : state) {
+        game.Step();
+    }
+}
+BENCHMARK(BM_GameSceneFrame);
+
+}  // namespace

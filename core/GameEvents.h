@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "core/MulticastEvent.h"
+#include "engine/rx/MessageBroker.h"
+#include "engine/scene/Handle.h"
+
+class Activity;
+class Obstacle;
+class SkaterBase;
+
+// The typed event bus through which the game's components talk, and its record catalogue.
+// Delivery is synchronous, in subscription order and unbuffered. The bus is rebuilt at every
+// scene start; its state belongs to the current thread.
+class GameEvents {
+  public:
+    GameEvents() = delete;
+
+    // Records are plain values; references point at live scene components and read empty
+    // once those are destroyed.
+    struct ActivityPrepare {
+        engine::Handle<::Activity> Activity;
+    };
+    struct ActivityPrepareComplete {
+        engine::Handle<::Activity> Activity;
+    };
+    struct ActivityStart {
+        engine::Handle<::Activity> Activity;
+    };
+    struct ActivitySatisfied {
+        engine::Handle<::Activity> Activity;
+    };
+    struct ActivityComplete {
+        engine::Handle<::Activity> Activity;
+    };
+    struct ActivityProgress {
+        engine::Handle<::Activity> Activity;
+        float Progress = 0.0f;
+    };
+    struct OBSetup {};
+    struct ShowHome {};
+    struct ShowSkinsMenu {};
+    struct ShowTricksMenu {};
+    struct PlayerSkinChanged {};
+    struct OBTriggerReached {
+        std::int32_t Index = 0;
+    };
+    struct PartnerReached {};
+    struct ButtonPressed {
+        std::int32_t index = 0;
+    };
+    struct ObstacleReached {
+        engine::Handle<::Obstacle> Obstacle;
+    };
+    struct EndLevelText {
+        std::int32_t levelIndex = 0;
+    };
+    struct ShowReaction {
+        std::int32_t index = 0;
+    };
+    struct UpdateMultPointsBar {
+        std::int32_t MaxValue = 0;
+        std::int32_t Value = 0;
+    };
+    struct AddToWallet {
+        std::int32_t Amount = 0;
+    };
+    struct UpdatedWallet {
+        std::int32_t Balance = 0;
+    };
+    struct FinishLineReached {};
+    struct NewUnlock {
+        bool skin = false;
+    };
+    struct OnFinalJump {};
+    struct PlayerNameChanged {
+        std::string NewName;
+    };
+    struct MoveStarted {
+        engine::Handle<SkaterBase> Skater;
+        std::int32_t Index = 0;
+    };
+    struct MoveEnded {
+        engine::Handle<SkaterBase> Skater;
+        std::int32_t Index = 0;
+    };
+
+    // Empties Notifiers and replaces the broker, which ends every earlier subscription.
+    static void Init();
+    static void Dispose();
+    static bool IsInitialized() { return Broker() != nullptr; }
+
+    // Delivers to the current subscribers of exactly T before returning; dropped without a
+    // broker or subscribers. PublishedEvent is raised first, broker or not.
+    template <class T>
+    static void Publish(const T& message) {
+        PublishedEvent().Raise(std::type_index(typeid(T)));
+        if (engine::MessageBroker* broker = Broker()) {
+            broker->Publish(message);
+        }
+    }
+
+    // The shared stream of T; an empty observable (that never delivers) without a broker.
+    template <class T>
+    static engine::Observable<T> Receive() {
+        AddNotifier(typeid(T));
+        engine::MessageBroker* broker = Broker();
+        return broker ? broker->Receive<T>() : engine::Observable<T>();
+    }
+
+    static engine::MessageBroker* Broker();
+    // Every record type asked for since the last Init, in order of first request.
+    static const std::vector<std::type_index>& Notifiers();
+    // Diagnostic hook raised with the record type at the start of every Publish.
+    static MulticastEvent<std::type_index>& PublishedEvent();
+
+  private:
+    static void AddNotifier(std::type_index type);
+};
