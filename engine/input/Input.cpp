@@ -52,5 +52,8 @@ bool Input::GetKeyUp(KeyCode key) {
 bool Input::AnyKeyDown() {
     return State().AnyKeyDown();
 }
+const std::string& Input::InputString() {
+    return State().TypedText();
+}
 
 }  // namespace engine

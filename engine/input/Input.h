@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -26,6 +28,8 @@ class Input {
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKeyDown();
+    // The characters typed this frame, as the familiar engine's input string.
+    static const std::string& InputString();
 };
 
 }  // namespace engine

@@ -23,12 +23,17 @@ void InputState::InjectKeyDown(KeyCode key) {
 void InputState::InjectKeyUp(KeyCode key) {
     queued_.push_back({Kind::KeyUp, {}, key});
 }
+void InputState::InjectText(std::string text) {
+    queuedText_ += text;
+}
 
 void InputState::BeginFrame() {
     pointerDown_ = false;
     pointerUp_ = false;
     keysDown_.clear();
     keysUp_.clear();
+    typedText_ = std::move(queuedText_);
+    queuedText_.clear();
     for (const Event& event : queued_) {
         switch (event.kind) {
             case Kind::PointerDown:

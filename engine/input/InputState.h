@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -23,6 +24,8 @@ class InputState {
     void InjectPointerUp(Vector2 position);
     void InjectKeyDown(KeyCode key);
     void InjectKeyUp(KeyCode key);
+    // Typed characters (UTF-8); '\b' deletes the previous character, '\n' ends a text entry.
+    void InjectText(std::string text);
 
     bool PointerDown() const { return pointerDown_; }
     bool PointerHeld() const { return pointerHeld_; }
@@ -32,6 +35,8 @@ class InputState {
     bool KeyHeld(KeyCode key) const { return keysHeld_.contains(key); }
     bool KeyUp(KeyCode key) const { return keysUp_.contains(key); }
     bool AnyKeyDown() const { return !keysDown_.empty() || pointerDown_; }
+    // The characters typed this frame.
+    const std::string& TypedText() const { return typedText_; }
 
   private:
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
@@ -44,6 +49,8 @@ class InputState {
     void BeginFrame();
 
     std::vector<Event> queued_;
+    std::string queuedText_;
+    std::string typedText_;
     bool pointerDown_ = false;
     bool pointerHeld_ = false;
     bool pointerUp_ = false;

@@ -1,0 +1,19 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+const std::shared_ptr<Material>& Renderer::GetMaterial() {
+    if (!instance_ || material_ != instance_) {
+        instance_ = material_ ? std::make_shared<Material>(*material_)
+                              : std::make_shared<Material>("Default-Material");
+        instance_->SetName(instance_->Name() + " (Instance)");
+        material_ = instance_;
+    }
+    return material_;
+}
+
+int Renderer::Layer() const {
+    return GetGameObject()->Layer();
+}
+
+}  // namespace engine
