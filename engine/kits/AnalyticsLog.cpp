@@ -1,0 +1,114 @@
+#include "engine/kits/AnalyticsLog.h"
+
+#include <stdexcept>
+#include <variant>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/loop/World.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(const ParameterValue& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value.Value());
+}
+
+}  // namespace
+
+AnalyticsLog::AnalyticsLog(World& world) : world_(world) {}
+
+void AnalyticsLog::Append(std::string_view service, std::string_view event,
+                          const EventParameters& parameters) {
+    records_.push_back(AnalyticsRecord{std::string(service), std::string(event), parameters,
+                                       world_.GetClock().unscaledTime});
+    WriteLine(records_.back());
+}
+
+void AnalyticsLog::SetFolder(std::filesystem::path folder) {
+    folder_ = std::move(folder);
+    file_.close();
+    filePath_.clear();
+    fileFailed_ = false;
+}
+
+std::vector<AnalyticsRecord> AnalyticsLog::RecordsOf(std::string_view service) const {
+    std::vector<AnalyticsRecord> found;
+    for (const auto& record : records_) {
+        if (record.service == service) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+bool AnalyticsLog::OpenFile() {
+    if (file_.is_open()) {
+        return true;
+    }
+    if (fileFailed_) {
+        return false;
+    }
+    std::filesystem::path folder;
+    try {
+        folder = folder_ ? *folder_ : DataFolder::Path();
+    } catch (const std::runtime_error& error) {
+        fileFailed_ = true;
+        Log::Error(
+            fmt::format("Analytics: no data folder for {} ({}); events are kept in "
+                        "memory only",
+                        kFileName, error.what()));
+        return false;
+    }
+    filePath_ = folder / kFileName;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        fileFailed_ = true;
+        Log::Error(
+            fmt::format("Analytics: cannot create the folder of '{}' ({}); events are "
+                        "kept in memory only",
+                        filePath_.string(), error.message()));
+        return false;
+    }
+    file_.open(filePath_, std::ios::app);
+    if (!file_) {
+        fileFailed_ = true;
+        Log::Error(
+            fmt::format("Analytics: cannot open '{}' for writing; events are kept in memory only",
+                        filePath_.string()));
+        return false;
+    }
+    return true;
+}
+
+void AnalyticsLog::WriteLine(const AnalyticsRecord& record) {
+    if (!OpenFile()) {
+        return;
+    }
+    Json params = Json::object();
+    for (const auto& [key, value] : record.parameters) {
+        params[key] = ToJson(value);
+    }
+    const Json line = {{"service", record.service},
+                       {"event", record.event},
+                       {"params", std::move(params)},
+                       {"time", record.time}};
+    // Text that is not UTF-8 is replaced rather than refused, so an odd name never drops a line.
+    file_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    file_.flush();
+    if (!file_) {
+        fileFailed_ = true;
+        file_.close();
+        Log::Error(
+            fmt::format("Analytics: writing '{}' failed; further events are kept in memory only",
+                        filePath_.string()));
+    }
+}
+
+}  // namespace engine
