@@ -1,0 +1,23 @@
+#pragma once
+
+// Short haptic patterns through the haptics package, all behind one switch.
+class Vibrations {
+  public:
+    Vibrations() = delete;
+
+    // Haptics are on; each thread (one game world) starts with them on.
+    static thread_local bool canVibrate;
+
+    static void LightVibration();
+    static void MediumVibration();
+    static void HeavyVibration();
+    static void SoftVibration();
+    static void SelectionVibration();
+    static void FailureVibration();
+    static void SuccessVibration();
+    static void WarningVibration();
+
+    // Confirms the change through the switch as it was before it: success when turning on,
+    // warning when turning off, so turning on from off plays nothing.
+    static void SetHapticsActive(bool value);
+};
