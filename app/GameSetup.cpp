@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/RegisterGameTypes.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/RegisterEngineTypes.h"
 #include "engine/assets/SceneFiles.h"
@@ -32,6 +33,7 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     }
     engine::TypeRegistry& registry = world.Service<engine::TypeRegistry>();
     engine::RegisterEngineTypes(registry);
+    RegisterGameTypes(registry);
     engine::SceneFiles::Install(world);
 
     if (options.memoryStore) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/EventTrace.h"
 #include "engine/loop/HeadlessDriver.h"
 
 namespace frostline {
@@ -28,6 +29,7 @@ int Run(const RunOptions& options) {
         std::cerr << "frostline: " << error.what() << '\n';
         return 2;
     }
+    EventTrace trace;
     if (!driver.LoadScene(options.scene)) {
         std::cerr << "frostline: cannot load scene '" << options.scene << "'\n";
         return 2;

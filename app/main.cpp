@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
+#include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
 
 int main(int argc, char** argv) {
@@ -10,10 +10,12 @@ int main(int argc, char** argv) {
 
     frostline::RunOptions runOptions;
     frostline::AddRunCommand(app, runOptions);
+    frostline::PrefsOptions prefsOptions;
+    frostline::AddPrefsCommand(app, prefsOptions);
 
     CLI11_PARSE(app, argc, argv);
     if (app.got_subcommand("run")) {
         return frostline::Run(runOptions);
     }
-    return 1;
+    return frostline::Prefs(prefsOptions);
 }

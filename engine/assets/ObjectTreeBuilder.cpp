@@ -14,19 +14,19 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
     std::vector<GameObject*> objects;
     std::vector<GameObject*> roots;
     objects.reserve(tree.objects.size());
-    for (const ObjectSpec& spec : tree.objects) {
-        GameObject* object = GameObject::Create(spec.name);
-        const bool isRoot = spec.parent == ObjectSpec::kNoParent;
+    for (const ObjectSpec& authored : tree.objects) {
+        GameObject* object = GameObject::Create(authored.name);
+        const bool isRoot = authored.parent == ObjectSpec::kNoParent;
         // Roots stay inactive until the whole tree is configured.
-        object->SetActive(isRoot ? false : spec.active);
-        object->GetTransform()->SetParent(isRoot ? parent : objects[spec.parent]->GetTransform(),
+        object->SetActive(isRoot ? false : authored.active);
+        object->GetTransform()->SetParent(isRoot ? parent : objects[authored.parent]->GetTransform(),
                                           false);
-        object->SetTag(spec.tag);
-        object->SetLayer(spec.layer);
+        object->SetTag(authored.tag);
+        object->SetLayer(authored.layer);
         Transform* transform = object->GetTransform();
-        transform->SetLocalPosition(spec.position);
-        transform->SetLocalRotation(spec.rotation);
-        transform->SetLocalScale(spec.scale);
+        transform->SetLocalPosition(authored.position);
+        transform->SetLocalRotation(authored.rotation);
+        transform->SetLocalScale(authored.scale);
         if (isRoot) {
             if (pose) {
                 transform->SetPositionAndRotation(pose->position, pose->rotation);
@@ -37,14 +37,14 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
     }
     std::vector<std::vector<Component*>> components(tree.objects.size());
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
-        for (const ComponentSpec& spec : tree.objects[i].components) {
-            components[i].push_back(spec.type->AddTo(*objects[i]));
+        for (const ComponentSpec& authored : tree.objects[i].components) {
+            components[i].push_back(authored.type->AddTo(*objects[i]));
         }
     }
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
-        const auto& specs = tree.objects[i].components;
-        for (std::size_t c = 0; c < specs.size(); ++c) {
-            ApplyFields(specs[c].fields, specs[c].type->FieldOwner(components[i][c]), objects);
+        const auto& authoredComponents = tree.objects[i].components;
+        for (std::size_t c = 0; c < authoredComponents.size(); ++c) {
+            ApplyFields(authoredComponents[c].fields, authoredComponents[c].type->FieldOwner(components[i][c]), objects);
         }
     }
     std::vector<GameObject*> activeRoots;

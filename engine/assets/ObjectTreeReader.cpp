@@ -113,9 +113,9 @@ void ObjectTreeReader::ReadNestedTemplate(const Json& json, const std::string& p
         file_.Fail(templatePath, "cannot load template '" + name + "': " + loaded.error);
     }
     const int nestedRoot = static_cast<int>(tree_.objects.size());
-    for (const ObjectSpec& spec : static_cast<const Template&>(*loaded.asset).Tree().objects) {
-        ObjectSpec& copy = tree_.objects.emplace_back(spec);
-        copy.parent = spec.parent == ObjectSpec::kNoParent ? parent : spec.parent + nestedRoot;
+    for (const ObjectSpec& authored : static_cast<const Template&>(*loaded.asset).Tree().objects) {
+        ObjectSpec& copy = tree_.objects.emplace_back(authored);
+        copy.parent = authored.parent == ObjectSpec::kNoParent ? parent : authored.parent + nestedRoot;
         for (ComponentSpec& component : copy.components) {
             for (AuthoredField& field : component.fields) {
                 ShiftReferences(field.value, nestedRoot);
@@ -203,23 +203,23 @@ void ObjectTreeReader::ReadId(const Json& json, const std::string& path, int obj
 }
 
 void ObjectTreeReader::ReadProperties(const Json& json, const std::string& path, int object) {
-    ObjectSpec& spec = tree_.objects[object];
+    ObjectSpec& authored = tree_.objects[object];
     if (auto name = json.find("name"); name != json.end()) {
-        spec.name = ReadAs<std::string>(*name, JsonFile::Child(path, "name"));
+        authored.name = ReadAs<std::string>(*name, JsonFile::Child(path, "name"));
     }
     if (auto tag = json.find("tag"); tag != json.end()) {
-        spec.tag = ReadAs<std::string>(*tag, JsonFile::Child(path, "tag"));
+        authored.tag = ReadAs<std::string>(*tag, JsonFile::Child(path, "tag"));
     }
     if (auto layer = json.find("layer"); layer != json.end()) {
         const std::string where = JsonFile::Child(path, "layer");
-        spec.layer = ReadAs<int>(*layer, where);
-        if (spec.layer < 0 || spec.layer >= kLayerCount) {
+        authored.layer = ReadAs<int>(*layer, where);
+        if (authored.layer < 0 || authored.layer >= kLayerCount) {
             file_.Fail(where, "a layer is 0 to " + std::to_string(kLayerCount - 1) + ", got " +
-                                  std::to_string(spec.layer));
+                                  std::to_string(authored.layer));
         }
     }
     if (auto active = json.find("active"); active != json.end()) {
-        spec.active = ReadAs<bool>(*active, JsonFile::Child(path, "active"));
+        authored.active = ReadAs<bool>(*active, JsonFile::Child(path, "active"));
     }
     auto transform = json.find("transform");
     if (transform == json.end()) {
@@ -229,13 +229,13 @@ void ObjectTreeReader::ReadProperties(const Json& json, const std::string& path,
     file_.ExpectObject(*transform, where);
     file_.CheckKeys(*transform, where, {"position", "rotation", "scale"});
     if (auto position = transform->find("position"); position != transform->end()) {
-        spec.position = ReadAs<Vector3>(*position, JsonFile::Child(where, "position"));
+        authored.position = ReadAs<Vector3>(*position, JsonFile::Child(where, "position"));
     }
     if (auto rotation = transform->find("rotation"); rotation != transform->end()) {
-        spec.rotation = ReadAs<Quaternion>(*rotation, JsonFile::Child(where, "rotation"));
+        authored.rotation = ReadAs<Quaternion>(*rotation, JsonFile::Child(where, "rotation"));
     }
     if (auto scale = transform->find("scale"); scale != transform->end()) {
-        spec.scale = ReadAs<Vector3>(*scale, JsonFile::Child(where, "scale"));
+        authored.scale = ReadAs<Vector3>(*scale, JsonFile::Child(where, "scale"));
     }
 }
 
@@ -263,11 +263,11 @@ void ObjectTreeReader::ReadComponents(const Json& json, const std::string& path,
         if (!type) {
             file_.Fail(typePath, "unknown component type '" + typeName + "'");
         }
-        ComponentSpec spec{type, {}};
+        ComponentSpec authored{type, {}};
         if (auto fields = component.find("fields"); fields != component.end()) {
-            spec.fields = values_.ReadFields(*type, *fields, JsonFile::Child(where, "fields"));
+            authored.fields = values_.ReadFields(*type, *fields, JsonFile::Child(where, "fields"));
         }
-        tree_.objects[object].components.push_back(std::move(spec));
+        tree_.objects[object].components.push_back(std::move(authored));
     }
 }
 
