@@ -223,12 +223,9 @@ void World::DestroyNow(GameObject* object) {
     if (!object->IsAlive() || object->destroying_) {
         return;
     }
-    const bool wasActive = object->ActiveInHierarchy();
     // From here on the object reads inactive, so OnDisable and OnDestroy see it going.
     object->destroying_ = true;
-    if (wasActive) {
-        OnActiveChanged(object, false);
-    }
+    object->OnHierarchyChanged(object->ActiveInHierarchy());
     for (GameObject* child : object->ChildObjects()) {
         DestroyNow(child);
     }
@@ -270,6 +267,7 @@ void World::ActivateTogether(const std::vector<GameObject*>& objects) {
         if (object->IsAlive() && !object->activeSelf_) {
             const bool wasActive = object->ActiveInHierarchy();
             object->activeSelf_ = true;
+            object->RefreshActiveInHierarchy();
             if (!wasActive && object->ActiveInHierarchy()) {
                 woken.push_back(object);
             }

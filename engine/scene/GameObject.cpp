@@ -16,23 +16,31 @@ GameObject::GameObject(World& world, std::string name) : world_(&world) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    if (!activeSelf_ || destroying_ || !IsAlive()) {
-        return false;
+void GameObject::RefreshActiveInHierarchy() {
+    GameObject* parent = transform_ ? ParentObject() : nullptr;
+    activeInHierarchy_ =
+        activeSelf_ && !destroying_ && IsAlive() && (!parent || parent->activeInHierarchy_);
+    if (transform_) {
+        for (Transform* child : transform_->Children()) {
+            child->GetGameObject()->RefreshActiveInHierarchy();
+        }
     }
-    Transform* parent = transform_ ? transform_->Parent() : nullptr;
-    return !parent || parent->GetGameObject()->ActiveInHierarchy();
+}
+
+void GameObject::OnHierarchyChanged(bool wasActive) {
+    RefreshActiveInHierarchy();
+    if (activeInHierarchy_ != wasActive) {
+        world_->OnActiveChanged(this, activeInHierarchy_);
+    }
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) {
         return;
     }
-    const bool wasActive = ActiveInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    if (ActiveInHierarchy() != wasActive) {
-        world_->OnActiveChanged(this, !wasActive);
-    }
+    OnHierarchyChanged(wasActive);
 }
 
 GameObject* GameObject::ParentObject() const {

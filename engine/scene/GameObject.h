@@ -33,7 +33,7 @@ class GameObject final : public Object {
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     World& GetWorld() const { return *world_; }
@@ -106,6 +106,11 @@ class GameObject final : public Object {
     friend class Transform;
 
     GameObject(World& world, std::string name);
+    // Recomputes the cached hierarchy activity of this object and its descendants.
+    void RefreshActiveInHierarchy();
+    // After a change of parent, activity or destruction state: refreshes the cache and, if
+    // this object's activity changed, sends the enable or disable callbacks down the tree.
+    void OnHierarchyChanged(bool wasActive);
     void Attach(std::unique_ptr<Component> component);
     static bool IsLive(const Component* component);
 
@@ -135,6 +140,8 @@ class GameObject final : public Object {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // Cached: read for every component in every frame pass.
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroying_ = false;
 };

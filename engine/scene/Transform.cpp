@@ -95,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 position = Position();
     Quaternion rotation = Rotation();
     Vector3 scale = LossyScale();
+    const bool wasActive = GetGameObject()->ActiveInHierarchy();
     DetachFromParent();
     parent_ = parent;
     if (parent_) {
@@ -105,6 +106,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         localScale_ = parent_ ? Divide(scale, parent_->LossyScale()) : scale;
     }
+    // Moving under an inactive parent deactivates the object, and the other way round.
+    GetGameObject()->OnHierarchyChanged(wasActive);
 }
 
 void Transform::DetachFromParent() {

@@ -130,6 +130,22 @@ TEST(FrameOrder, DeactivationSendsOnDisableAndReactivationOnEnableOnce) {
     EXPECT_TRUE(child->ActiveInHierarchy());
 }
 
+TEST(FrameOrder, ReparentingUnderInactiveParentDisablesAndBack) {
+    std::vector<std::string> journal;
+    World world;
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* object = GameObject::Create("object");
+    object->AddComponent<Recorder>(journal, "o");
+    journal.clear();
+
+    object->GetTransform()->SetParent(hidden->GetTransform());
+    EXPECT_FALSE(object->ActiveInHierarchy());
+    object->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(object->ActiveInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"o.OnDisable", "o.OnEnable"}));
+}
+
 TEST(FrameOrder, InactiveObjectAwakensOnFirstActivation) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     World world;
