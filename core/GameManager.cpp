@@ -10,6 +10,8 @@
 #include "core/PrefsManager.h"
 #include "core/Wallet.h"
 #include "engine/assets/TypeDescription.h"
+#include "engine/kits/AdKit.h"
+#include "engine/kits/AdMediation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Objects.h"
 #include "ui/UIControllerManager.h"
@@ -56,7 +58,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     const GameStartupSteps& steps = engine::World::Current().Service<GameStartupSteps>();
     Run(steps.configureCatalogues);
-    Run(steps.showBannerAdvert);
+    ShowBannerAdvert();
 
     const int levelsCompleted = PrefsManager::LevelsCompleted();
     // The chosen activity prepares its level during this publish.
@@ -69,6 +71,25 @@ void GameManager::Start() {
         GameEvents::Publish(GameEvents::ActivityStart{});
     }
     GameEvents::Publish(GameEvents::EndLevelText{levelsCompleted});
+}
+
+void GameManager::ShowBannerAdvert() {
+    auto createAndShow = [] {
+        auto& adKit = engine::World::Current().Service<engine::AdKit>();
+        adKit.CreateBanner(engine::BannerPosition::BottomCenter);
+        adKit.ShowBanner();
+    };
+    auto& mediation = engine::World::Current().Service<engine::AdMediation>();
+    if (mediation.IsInitialized()) {
+        createAndShow();
+        return;
+    }
+    // Tied to this scene's manager: a reload before the SDK is ready must not leave a second
+    // handler behind that would create a second banner.
+    mediation.OnSdkInitialized()
+        .First()
+        .Subscribe([createAndShow](const engine::AdSdkInitialized&) { createAndShow(); })
+        .AddTo(this);
 }
 
 template <class Manager>

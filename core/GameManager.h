@@ -49,6 +49,9 @@ class GameManager : public engine::Component {
     void Start() override;
 
   private:
+    // Creates and shows the banner advert at the bottom centre, now or once the ad
+    // mediation SDK reports that it is initialised.
+    void ShowBannerAdvert();
     template <class Manager>
     void InitManager(std::string_view name);
     ::Activity* GetActivityFromSelectionConfig(int index);

@@ -11,7 +11,4 @@ struct GameStartupSteps {
     // First frame, first: ConfigureSkins on the SkinsConfig, then ConfigureTricks on the
     // TricksConfig.
     std::function<void()> configureCatalogues;
-    // First frame, after the catalogues: create the banner advert at the bottom centre and
-    // show it, at once or when the ad mediation SDK reports that it is initialised.
-    std::function<void()> showBannerAdvert;
 };

@@ -1,5 +1,7 @@
 #include "engine/kits/KitSettings.h"
 
+#include "engine/assets/AssetFolders.h"
+
 #include <fstream>
 #include <string_view>
 
@@ -187,9 +189,13 @@ bool KitSettings::Load(const std::filesystem::path& path) {
     return !reader.HadErrors();
 }
 
+std::filesystem::path KitSettings::DefaultPath() {
+    return AssetFolders::Root() / "Settings" / "kits.json";
+}
+
 void KitSettings::EnsureLoaded() {
     if (!loaded_) {
-        Load(kDefaultPath);
+        Load(DefaultPath());
     }
 }
 

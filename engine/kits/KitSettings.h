@@ -58,13 +58,13 @@ struct PrivacyConsentSettings {
 // logged as an error naming the file and the field, and the affected values stay empty.
 class KitSettings {
   public:
-    // Relative to the working directory, which is the repository root for tools and tests.
-    static constexpr const char* kDefaultPath = "assets/Settings/kits.json";
+    // Settings/kits.json in the content folder (AssetFolders::Root()).
+    static std::filesystem::path DefaultPath();
 
     // Replaces the settings with the file's; false (after logging why) when it had errors.
     bool Load(const std::filesystem::path& path);
 
-    // The first read without an explicit Load loads kDefaultPath.
+    // The first read without an explicit Load loads DefaultPath().
     const AdMediationSettings& AdMediation();
     const SocialSettings& Social();
     const AppAnalyticsSettings& AppAnalytics();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/kits/AdKit.h"
+#include "engine/kits/AdMediation.h"
+
 #include "core/Activity.h"
 #include "core/ActivityManager.h"
 #include "core/ConfigLibrary.h"
@@ -112,7 +115,6 @@ class GameStartupTest : public GameTest {
         world.Service<GameStartupSteps>() = {
             [this] { journal.push_back("leaderboard:" + Registered()); },
             [this] { journal.push_back("catalogues"); },
-            [this] { journal.push_back("banner"); },
         };
     }
 
@@ -166,18 +168,29 @@ TEST_P(PlayerStartupTest, BootsInOrderAndPublishesThePlayersFirstRecords) {
     EXPECT_EQ(store->GetString("PlayerName"), name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, PlayerStartupTest,
-                         ::testing::Values(Player{"Fresh",
-                                                  0,
-                                                  "",
-                                                  {"catalogues", "banner", "ActivityPrepare",
-                                                   "OBSetup", "ActivityStart", "EndLevelText"}},
-                                           Player{"Returning",
-                                                  4,
-                                                  "Ada",
-                                                  {"catalogues", "banner", "ActivityPrepare",
-                                                   "ShowHome", "EndLevelText"}}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(
+    Players, PlayerStartupTest,
+    ::testing::Values(
+        Player{"Fresh",
+               0,
+               "",
+               {"catalogues", "ActivityPrepare", "OBSetup", "ActivityStart", "EndLevelText"}},
+        Player{
+            "Returning", 4, "Ada", {"catalogues", "ActivityPrepare", "ShowHome", "EndLevelText"}}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(GameStartupTest, ShowsTheBannerOnceTheAdSdkIsInitialised) {
+    auto& mediation = world.Service<engine::AdMediation>();
+    auto& adKit = world.Service<engine::AdKit>();
+    Boot();
+    EXPECT_FALSE(adKit.IsBannerVisible()) << "the SDK is not ready yet";
+
+    mediation.SetSdkKey("test-key");
+    mediation.InitializeSdk();
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_TRUE(adKit.IsBannerVisible());
+}
 
 TEST_F(GameStartupTest, StartsWithEveryViewAndActivityOffAndAFreshBus) {
     bool staleDelivered = false;

@@ -23,7 +23,7 @@ bool Mentions(const ScopedLogCapture& capture, const std::string& text) {
 TEST(KitSettings, ShippedFileLoadsCleanlyWithEveryIdSet) {
     ScopedLogCapture capture;
     KitSettings settings;
-    ASSERT_TRUE(settings.Load(KitSettings::kDefaultPath));
+    ASSERT_TRUE(settings.Load(KitSettings::DefaultPath()));
     EXPECT_TRUE(capture.Messages().empty());
     for (const AdUnitIds& units :
          {settings.AdMediation().androidAdUnits, settings.AdMediation().iosAdUnits}) {
