@@ -1,13 +1,12 @@
 #include "engine/kits/KitSettings.h"
 
-#include "engine/assets/AssetFolders.h"
-
 #include <fstream>
 #include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetFolders.h"
 #include "engine/log/Log.h"
 
 namespace engine {
