@@ -158,11 +158,8 @@ TEST_F(PrefsManagerTest, AvailableAnimsAreJoinedByTheSeparatorUnderTheMoveKindKe
 // Writes progress through PrefsManager into an SQLite file, closes it, and lets a second
 // process read it back through PrefsManager.
 TEST_F(PrefsManagerTest, KeysWrittenToTheFileStoreReadBackInAnotherProcess) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("frostline-prefs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const engine::test::TempDirectory folder;
     const auto file = folder / "prefs.sqlite";
-    std::filesystem::remove(file);
 
     engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(file));
     PrefsManager::SetLevelsCompleted(12);
