@@ -19,8 +19,8 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
         const bool isRoot = authored.parent == ObjectSpec::kNoParent;
         // Roots stay inactive until the whole tree is configured.
         object->SetActive(isRoot ? false : authored.active);
-        object->GetTransform()->SetParent(isRoot ? parent : objects[authored.parent]->GetTransform(),
-                                          false);
+        object->GetTransform()->SetParent(
+            isRoot ? parent : objects[authored.parent]->GetTransform(), false);
         object->SetTag(authored.tag);
         object->SetLayer(authored.layer);
         Transform* transform = object->GetTransform();
@@ -44,7 +44,8 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
         const auto& authoredComponents = tree.objects[i].components;
         for (std::size_t c = 0; c < authoredComponents.size(); ++c) {
-            ApplyFields(authoredComponents[c].fields, authoredComponents[c].type->FieldOwner(components[i][c]), objects);
+            ApplyFields(authoredComponents[c].fields,
+                        authoredComponents[c].type->FieldOwner(components[i][c]), objects);
         }
     }
     std::vector<GameObject*> activeRoots;

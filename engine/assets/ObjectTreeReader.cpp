@@ -115,7 +115,8 @@ void ObjectTreeReader::ReadNestedTemplate(const Json& json, const std::string& p
     const int nestedRoot = static_cast<int>(tree_.objects.size());
     for (const ObjectSpec& authored : static_cast<const Template&>(*loaded.asset).Tree().objects) {
         ObjectSpec& copy = tree_.objects.emplace_back(authored);
-        copy.parent = authored.parent == ObjectSpec::kNoParent ? parent : authored.parent + nestedRoot;
+        copy.parent =
+            authored.parent == ObjectSpec::kNoParent ? parent : authored.parent + nestedRoot;
         for (ComponentSpec& component : copy.components) {
             for (AuthoredField& field : component.fields) {
                 ShiftReferences(field.value, nestedRoot);
