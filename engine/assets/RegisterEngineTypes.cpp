@@ -1,12 +1,18 @@
 #include "engine/assets/RegisterEngineTypes.h"
 
+#include "engine/animation/DescribeAnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/physics/DescribePhysicsTypes.h"
+#include "engine/render/DescribeRenderTypes.h"
+#include "engine/ui/DescribeUITypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
-    // Each engine module adds its component descriptions here as it gains authored fields.
-    (void)registry;
+    DescribePhysicsTypes(registry);
+    DescribeRenderTypes(registry);
+    DescribeUITypes(registry);
+    DescribeAnimationTypes(registry);
 }
 
 }  // namespace engine

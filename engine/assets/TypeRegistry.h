@@ -92,6 +92,14 @@ class TypeRegistry {
     // Structs and enums must be registered before the types whose fields use them.
     template <class T>
     void RegisterStruct(std::string name);
+    // The same for types described from outside, by describe(TypeDescription<T>&): the engine
+    // describes its components this way, beside each module, through their public accessors.
+    template <class T, class Describer>
+    void RegisterComponent(std::string name, Describer describe);
+    template <class T, class Describer>
+    void RegisterAsset(std::string name, Describer describe);
+    template <class T, class Describer>
+    void RegisterStruct(std::string name, Describer describe);
     template <class E>
     void RegisterEnum(std::string name, std::vector<std::pair<std::string, E>> entries);
 
@@ -109,8 +117,11 @@ class TypeRegistry {
     const ValueType* FindValueType(std::type_index type) const;
     const ValueType& AddValueType(std::unique_ptr<ValueType> type);
     [[noreturn]] void ThrowUnregistered(std::type_index type) const;
+    // Describes T by its own static Describe, if it has one.
     template <class T>
-    void DescribeInto(DescribedType& description);
+    static void OwnDescription(TypeDescription<T>& type);
+    template <class T, class Describer>
+    void DescribeInto(DescribedType& description, Describer& describe);
 
     std::vector<std::unique_ptr<ComponentType>> components_;
     std::vector<std::unique_ptr<AssetType>> assets_;
@@ -119,47 +130,70 @@ class TypeRegistry {
 };
 
 template <class T>
-void TypeRegistry::DescribeInto(DescribedType& description) {
+void TypeRegistry::OwnDescription(TypeDescription<T>& type) {
     if constexpr (detail::HasDescribe<T>) {
-        TypeDescription<T> type(*this, description);
         T::Describe(type);
     } else {
         static_assert(!detail::HasAnyDescribe<T>,
                       "This type only inherits Describe from a base: give it its own "
                       "Describe(TypeDescription<T>&) that calls type.Inherit<Base>()");
+        (void)type;
     }
+}
+
+template <class T, class Describer>
+void TypeRegistry::DescribeInto(DescribedType& description, Describer& describe) {
+    static_assert(std::is_invocable_v<Describer&, TypeDescription<T>&>,
+                  "describe must take a TypeDescription<T>&");
+    TypeDescription<T> type(*this, description);
+    describe(type);
 }
 
 template <class T>
 void TypeRegistry::RegisterComponent(std::string name) {
+    RegisterComponent<T>(std::move(name), OwnDescription<T>);
+}
+
+template <class T, class Describer>
+void TypeRegistry::RegisterComponent(std::string name, Describer describe) {
     static_assert(std::is_base_of_v<Component, T>, "RegisterComponent needs a Component type");
     ClaimName(name, typeid(T));
     auto type = std::make_unique<ComponentType>(
         std::move(name), typeid(T),
         [](GameObject& object) -> Component* { return object.AddComponent<T>(); },
         [](Component* component) -> void* { return static_cast<T*>(component); });
-    DescribeInto<T>(*type);
+    DescribeInto<T>(*type, describe);
     components_.push_back(std::move(type));
 }
 
 template <class T>
 void TypeRegistry::RegisterAsset(std::string name) {
+    RegisterAsset<T>(std::move(name), OwnDescription<T>);
+}
+
+template <class T, class Describer>
+void TypeRegistry::RegisterAsset(std::string name, Describer describe) {
     static_assert(std::is_base_of_v<Asset, T>, "RegisterAsset needs an Asset type");
     ClaimName(name, typeid(T));
     auto type = std::make_unique<AssetType>(
         std::move(name), typeid(T),
         []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); },
         [](Asset* asset) -> void* { return static_cast<T*>(asset); });
-    DescribeInto<T>(*type);
+    DescribeInto<T>(*type, describe);
     assets_.push_back(std::move(type));
 }
 
 template <class T>
 void TypeRegistry::RegisterStruct(std::string name) {
     static_assert(detail::HasDescribe<T>, "RegisterStruct needs a type with a static Describe");
+    RegisterStruct<T>(std::move(name), OwnDescription<T>);
+}
+
+template <class T, class Describer>
+void TypeRegistry::RegisterStruct(std::string name, Describer describe) {
     ClaimName(name, typeid(T));
     auto type = std::make_unique<StructType>(std::move(name), typeid(T));
-    DescribeInto<T>(type->Description());
+    DescribeInto<T>(type->Description(), describe);
     AddValueType(std::move(type));
 }
 
@@ -181,10 +215,7 @@ const ValueType& TypeRegistry::ValueTypeFor() {
     if (const ValueType* known = FindValueType(typeid(V))) {
         return *known;
     }
-    if constexpr (detail::IsPrimitiveField<V> || std::is_enum_v<V> ||
-                  (std::is_class_v<V> && detail::HasDescribe<V>)) {
-        ThrowUnregistered(typeid(V));
-    } else if constexpr (detail::ListTraits<V>::value) {
+    if constexpr (detail::ListTraits<V>::value) {
         using Element = typename detail::ListTraits<V>::Element;
         static_assert(!std::is_same_v<Element, bool>, "std::vector<bool> cannot be a field");
         const ValueType& element = ValueTypeFor<Element>();
@@ -222,6 +253,9 @@ const ValueType& TypeRegistry::ValueTypeFor() {
             [](void* storage, std::shared_ptr<Asset> asset) {
                 *static_cast<V*>(storage) = std::dynamic_pointer_cast<Target>(std::move(asset));
             }));
+    } else if constexpr (detail::IsPrimitiveField<V> || std::is_enum_v<V> || std::is_class_v<V>) {
+        // Enums and structs are registered by name; a struct may be described from outside.
+        ThrowUnregistered(typeid(V));
     } else {
         static_assert(detail::UnsupportedField<V>,
                       "Unsupported field type: use bool, int, float, std::string, a registered "

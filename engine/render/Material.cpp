@@ -3,6 +3,16 @@
 namespace engine {
 namespace {
 
+template <class Map>
+std::vector<std::string> NamesOf(const Map& map) {
+    std::vector<std::string> names;
+    names.reserve(map.size());
+    for (const auto& entry : map) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
 template <class Map, class T>
 void Store(Map& map, std::string_view property, T value) {
     if (auto found = map.find(property); found != map.end()) {
@@ -14,8 +24,18 @@ void Store(Map& map, std::string_view property, T value) {
 
 }  // namespace
 
-Material::Material(std::string name, std::string shaderName)
-    : name_(std::move(name)), shaderName_(std::move(shaderName)) {}
+Material::Material(std::string name, std::string shaderName) : shaderName_(std::move(shaderName)) {
+    SetName(std::move(name));
+}
+
+Material::Material(const Material& other)
+    : Asset(),
+      shaderName_(other.shaderName_),
+      colors_(other.colors_),
+      floats_(other.floats_),
+      textures_(other.textures_) {
+    SetName(other.Name());
+}
 
 engine::Color Material::Color() const {
     return GetColor(MainColorProperty);
@@ -74,6 +94,18 @@ void Material::SetTextureScale(std::string_view property, Vector2 scale) {
 
 bool Material::HasProperty(std::string_view property) const {
     return colors_.contains(property) || floats_.contains(property) || textures_.contains(property);
+}
+
+std::vector<std::string> Material::GetPropertyNames(MaterialPropertyType type) const {
+    switch (type) {
+        case MaterialPropertyType::Color:
+            return NamesOf(colors_);
+        case MaterialPropertyType::Float:
+            return NamesOf(floats_);
+        case MaterialPropertyType::Texture:
+            return NamesOf(textures_);
+    }
+    return {};
 }
 
 Material::TextureSlot& Material::Slot(std::string_view property) {

@@ -4,25 +4,28 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/MaterialPropertyType.h"
 
 namespace engine {
 
 // A set of named shader properties: colours, floats and textures with their offsets. Renderers
 // share materials through shared pointers; copying a material makes an independent instance.
 // A property that was never set reads as its default (white main colour, black other colours,
-// 0, no texture, zero offset).
-class Material {
+// 0, no texture, zero offset). Materials are also config assets, shared by resource name.
+class Material : public Asset {
   public:
     static constexpr std::string_view MainColorProperty = "_Color";
     static constexpr std::string_view MainTextureProperty = "_MainTex";
 
     explicit Material(std::string name = "Material", std::string shaderName = "Standard");
+    // A new material (a new object, not the loaded asset) with the same name and properties.
+    Material(const Material& other);
 
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     const std::string& ShaderName() const { return shaderName_; }
     void SetShaderName(std::string shaderName) { shaderName_ = std::move(shaderName); }
 
@@ -43,6 +46,8 @@ class Material {
     void SetTextureScale(std::string_view property, Vector2 scale);
 
     bool HasProperty(std::string_view property) const;
+    // The properties of that kind that have been set, in name order.
+    std::vector<std::string> GetPropertyNames(MaterialPropertyType type) const;
 
   private:
     struct TextureSlot {
@@ -56,7 +61,6 @@ class Material {
     TextureSlot& Slot(std::string_view property);
     const TextureSlot* FindSlot(std::string_view property) const;
 
-    std::string name_;
     std::string shaderName_;
     PropertyMap<engine::Color> colors_;
     PropertyMap<float> floats_;

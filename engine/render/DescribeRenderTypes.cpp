@@ -1,0 +1,178 @@
+#include "engine/render/DescribeRenderTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+namespace {
+
+// A material's named properties as content lists them.
+struct ColorProperty {
+    std::string name;
+    Color value = Color::White();
+};
+
+struct FloatProperty {
+    std::string name;
+    float value = 0.0f;
+};
+
+struct TextureProperty {
+    std::string name;
+    std::string texture;
+    Vector2 offset;
+    Vector2 scale = Vector2::One();
+};
+
+// A material asset starts with no properties, so setting each listed one gives exactly the list.
+void DescribeMaterialProperties(TypeDescription<Material>& type) {
+    type.Property(
+            "colors",
+            [](const Material& material) {
+                std::vector<ColorProperty> colors;
+                for (const std::string& name :
+                     material.GetPropertyNames(MaterialPropertyType::Color)) {
+                    colors.push_back({name, material.GetColor(name)});
+                }
+                return colors;
+            },
+            [](Material& material, const std::vector<ColorProperty>& colors) {
+                for (const ColorProperty& color : colors) {
+                    material.SetColor(color.name, color.value);
+                }
+            })
+        .Property(
+            "floats",
+            [](const Material& material) {
+                std::vector<FloatProperty> floats;
+                for (const std::string& name :
+                     material.GetPropertyNames(MaterialPropertyType::Float)) {
+                    floats.push_back({name, material.GetFloat(name)});
+                }
+                return floats;
+            },
+            [](Material& material, const std::vector<FloatProperty>& floats) {
+                for (const FloatProperty& property : floats) {
+                    material.SetFloat(property.name, property.value);
+                }
+            })
+        .Property(
+            "textures",
+            [](const Material& material) {
+                std::vector<TextureProperty> textures;
+                for (const std::string& name :
+                     material.GetPropertyNames(MaterialPropertyType::Texture)) {
+                    textures.push_back({name, material.GetTexture(name),
+                                        material.GetTextureOffset(name),
+                                        material.GetTextureScale(name)});
+                }
+                return textures;
+            },
+            [](Material& material, const std::vector<TextureProperty>& textures) {
+                for (const TextureProperty& texture : textures) {
+                    material.SetTexture(texture.name, texture.texture);
+                    material.SetTextureOffset(texture.name, texture.offset);
+                    material.SetTextureScale(texture.name, texture.scale);
+                }
+            });
+}
+
+void DescribeMaterial(TypeDescription<Material>& type) {
+    // The name is the asset's file name, as for every asset.
+    type.Property("shader", &Material::ShaderName, &Material::SetShaderName)
+        .Property(
+            "color", [](const Material& material) { return material.Color(); },
+            [](Material& material, Color color) { material.SetColor(color); });
+    DescribeMaterialProperties(type);
+}
+
+void DescribeCamera(TypeDescription<Camera>& type) {
+    type.Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+        .Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+        .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+        .Property("depth", &Camera::Depth, &Camera::SetDepth)
+        .Property("cullingMask", &Camera::CullingMask, &Camera::SetCullingMask)
+        .Property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags)
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
+}
+
+void DescribeMeshFilter(TypeDescription<MeshFilter>& type) {
+    // Content names one of the built-in shapes. An enum is written whole, so the value read
+    // from a filter without a built-in mesh never shows.
+    type.Property(
+        "mesh",
+        [](const MeshFilter& filter) {
+            const auto& mesh = filter.SharedMesh();
+            return mesh && mesh->Shape() ? *mesh->Shape() : PrimitiveType::Cube;
+        },
+        [](MeshFilter& filter, PrimitiveType shape) {
+            filter.SetSharedMesh(Mesh::Primitive(shape));
+        });
+}
+
+void DescribeMeshRenderer(TypeDescription<MeshRenderer>& type) {
+    type.Property("material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial);
+}
+
+void DescribeLight(TypeDescription<Light>& type) {
+    type.Property("type", &Light::Type, &Light::SetType)
+        .Property("color", &Light::Color, &Light::SetColor)
+        .Property("intensity", &Light::Intensity, &Light::SetIntensity)
+        .Property("range", &Light::Range, &Light::SetRange);
+}
+
+void DescribeParticleSystem(TypeDescription<ParticleSystem>& type) {
+    type.Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
+        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop)
+        .Property("playOnAwake", &ParticleSystem::PlayOnAwake, &ParticleSystem::SetPlayOnAwake)
+        .Property("startLifetime", &ParticleSystem::StartLifetime,
+                  &ParticleSystem::SetStartLifetime);
+}
+
+}  // namespace
+
+void DescribeRenderTypes(TypeRegistry& registry) {
+    registry.RegisterEnum<CameraClearFlags>("CameraClearFlags",
+                                            {{"Skybox", CameraClearFlags::Skybox},
+                                             {"SolidColor", CameraClearFlags::SolidColor},
+                                             {"Depth", CameraClearFlags::Depth},
+                                             {"Nothing", CameraClearFlags::Nothing}});
+    registry.RegisterEnum<LightType>("LightType", {{"Spot", LightType::Spot},
+                                                   {"Directional", LightType::Directional},
+                                                   {"Point", LightType::Point}});
+    registry.RegisterEnum<PrimitiveType>("PrimitiveType", {{"Sphere", PrimitiveType::Sphere},
+                                                           {"Capsule", PrimitiveType::Capsule},
+                                                           {"Cylinder", PrimitiveType::Cylinder},
+                                                           {"Cube", PrimitiveType::Cube},
+                                                           {"Plane", PrimitiveType::Plane},
+                                                           {"Quad", PrimitiveType::Quad}});
+    registry.RegisterStruct<ColorProperty>("MaterialColor", [](auto& type) {
+        type.Field("name", &ColorProperty::name).Field("value", &ColorProperty::value);
+    });
+    registry.RegisterStruct<FloatProperty>("MaterialFloat", [](auto& type) {
+        type.Field("name", &FloatProperty::name).Field("value", &FloatProperty::value);
+    });
+    registry.RegisterStruct<TextureProperty>("MaterialTexture", [](auto& type) {
+        type.Field("name", &TextureProperty::name)
+            .Field("texture", &TextureProperty::texture)
+            .Field("offset", &TextureProperty::offset)
+            .Field("scale", &TextureProperty::scale);
+    });
+    registry.RegisterAsset<Material>("Material", DescribeMaterial);
+
+    registry.RegisterComponent<Camera>("Camera", DescribeCamera);
+    registry.RegisterComponent<MeshFilter>("MeshFilter", DescribeMeshFilter);
+    registry.RegisterComponent<MeshRenderer>("MeshRenderer", DescribeMeshRenderer);
+    registry.RegisterComponent<Light>("Light", DescribeLight);
+    registry.RegisterComponent<ParticleSystem>("ParticleSystem", DescribeParticleSystem);
+}
+
+}  // namespace engine
