@@ -52,11 +52,9 @@ class MessageBroker {
     }
     bool IsDisposed() const { return disposed_; }
 
-    // The thread's (so the world's) default broker.
-    static MessageBroker& Default() {
-        thread_local MessageBroker broker;
-        return broker;
-    }
+    // The current world's default broker: it goes with its world, so no subscription
+    // outlives the world it was made in.
+    static MessageBroker& Default() { return World::Current().Service<MessageBroker>(); }
 
   private:
     struct Holder {
