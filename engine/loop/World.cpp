@@ -210,6 +210,10 @@ void World::DestroyNow(Component* component) {
         return;
     }
     Disable(component);
+    Retire(component);
+}
+
+void World::Retire(Component* component) {
     routines_.StopAllOf(component);
     component->destroyed_ = true;
     if (component->awoken_) {
@@ -229,17 +233,10 @@ void World::DestroyNow(GameObject* object) {
     for (GameObject* child : object->ChildObjects()) {
         DestroyNow(child);
     }
-    for (const auto& component : object->components_) {
-        Component* raw = component.get();
-        if (raw->destroyed_) {
-            continue;
+    for (Component* component : object->ComponentPointers()) {
+        if (!component->destroyed_) {
+            Retire(component);
         }
-        routines_.StopAllOf(raw);
-        raw->destroyed_ = true;
-        if (raw->awoken_) {
-            raw->OnDestroy();
-        }
-        raw->MarkDestroyed();
     }
     auto disposables = std::move(object->disposeOnDestroy_);
     for (auto& disposable : disposables) {

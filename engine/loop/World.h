@@ -99,6 +99,8 @@ class World {
     void Disable(Component* component);
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
+    // Stops the component's routines and sends OnDestroy; it is freed at the end of the frame.
+    void Retire(Component* component);
     void RunStarts();
     void RunFixedSteps();
     void RunHooks(FramePhase phase);
