@@ -154,10 +154,10 @@ class PlayerStartupTest : public GameStartupTest, public ::testing::WithParamInt
 TEST_P(PlayerStartupTest, BootsInOrderAndPublishesThePlayersFirstRecords) {
     const Player& player = GetParam();
     store->SetInt("LevelsCleared", player.levelsCompleted);
-    if (*player.storedName) {
+    if (player.storedName) {
         store->SetString("PlayerName", player.storedName);
     }
-    const std::string name = *player.storedName ? player.storedName : "Player";
+    const std::string name = player.storedName && *player.storedName ? player.storedName : "Player";
     Journal expected = {"controller:CU:" + name, "activity:CUA", "leaderboard:CUAW",
                         "--- first frame"};
     expected.insert(expected.end(), player.firstFrame.begin(), player.firstFrame.end());
@@ -173,10 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Player{"Fresh",
                0,
-               "",
+               nullptr,
                {"catalogues", "ActivityPrepare", "OBSetup", "ActivityStart", "EndLevelText"}},
         Player{
-            "Returning", 4, "Ada", {"catalogues", "ActivityPrepare", "ShowHome", "EndLevelText"}}),
+            "Returning", 4, "Ada", {"catalogues", "ActivityPrepare", "ShowHome", "EndLevelText"}},
+        Player{"EmptyName", 2, "", {"catalogues", "ActivityPrepare", "ShowHome", "EndLevelText"}}),
     [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(GameStartupTest, ShowsTheBannerOnceTheAdSdkIsInitialised) {
@@ -190,6 +191,16 @@ TEST_F(GameStartupTest, ShowsTheBannerOnceTheAdSdkIsInitialised) {
     world.Step(kFrame);
     world.Step(kFrame);
     EXPECT_TRUE(adKit.IsBannerVisible());
+}
+
+TEST_F(GameStartupTest, ShowsTheBannerAtOnceWhenTheAdSdkIsReady) {
+    auto& mediation = world.Service<engine::AdMediation>();
+    mediation.SetSdkKey("test-key");
+    mediation.InitializeSdk();
+    world.Step(kFrame);
+    ASSERT_TRUE(mediation.IsInitialized());
+    Boot();
+    EXPECT_TRUE(world.Service<engine::AdKit>().IsBannerVisible());
 }
 
 TEST_F(GameStartupTest, StartsWithEveryViewAndActivityOffAndAFreshBus) {

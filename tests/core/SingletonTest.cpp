@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "tests/core/GameTest.h"
 
 namespace game::testing {
@@ -31,7 +32,8 @@ TEST_F(SingletonTest, ANonPersistentInstanceAlwaysReplacesTheRegisteredOne) {
 
 TEST_F(SingletonTest, TheFirstPersistentInstanceWinsAndSurvivesRegisteringAgain) {
     Manager* first = Make("first");
-    Manager* second = Make("second");
+    // Read through a handle: the destroyed instance's memory is gone after the frame.
+    const engine::Handle<Manager> second(Make("second"));
     first->Register(true);
     second->Register(true);
     first->Register(true);
@@ -40,7 +42,7 @@ TEST_F(SingletonTest, TheFirstPersistentInstanceWinsAndSurvivesRegisteringAgain)
     EXPECT_EQ(Manager::Instance(), first);
     EXPECT_TRUE(first->IsAlive());
     EXPECT_TRUE(first->GetGameObject()->IsPersistent());
-    EXPECT_FALSE(second->IsAlive()) << "the later persistent instance destroys its own object";
+    EXPECT_FALSE(second) << "the later persistent instance destroys its own object";
 }
 
 TEST_F(SingletonTest, InstanceForgetsADestroyedOrDroppedManager) {
