@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <string_view>
@@ -44,7 +46,9 @@ class Varn {
         for (const auto& element : list) {
             total += element.weight;
         }
-        const int r = engine::Random::Range(1, static_cast<int>(total) + 1);
+        // The draw is in 32-bit range: a larger total is capped rather than overflowing.
+        const auto drawable = std::min<std::int64_t>(total, std::numeric_limits<int>::max() - 1);
+        const int r = engine::Random::Range(1, static_cast<int>(drawable) + 1);
         std::int64_t runningSum = 0;
         for (const auto& element : list) {
             runningSum += element.weight;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +62,10 @@ TEST(Varn, WeightedElementFollowsTheWeights) {
     }
 
     EXPECT_EQ(Varn::GetWeightedElement(std::vector<WeightedElement<char>>{}), std::nullopt);
+
+    // Weights summing past the 32-bit range still pick an element.
+    const std::vector<WeightedElement<char>> huge{{'a', std::numeric_limits<int>::max()}, {'b', 1}};
+    EXPECT_TRUE(Varn::GetWeightedElement(huge).has_value());
 }
 
 }  // namespace
