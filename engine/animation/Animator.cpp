@@ -81,7 +81,7 @@ void Animator::ResolveTransitions() {
     std::vector<Transition> fromAny;
     std::vector<Transition> fromState;
     for (const AnimatorTransition& authored : controller_->transitions) {
-        const bool anyState = authored.from == AnimatorTransition::AnyState;
+        const bool anyState = authored.from == AnimatorTransition::kAnyState;
         const std::ptrdiff_t from = anyState ? -1 : stateIndex(authored.from);
         const std::ptrdiff_t to = stateIndex(authored.to);
         if ((!anyState && from < 0) || to < 0) {
@@ -127,49 +127,51 @@ const Animator::ParameterValue* Animator::FindValue(std::string_view name,
     return &values_[static_cast<std::size_t>(parameter - controller_->parameters.data())];
 }
 
-void Animator::SetTrigger(std::string_view name) {
-    if (ParameterValue* value = FindValue(name, AnimatorParameterType::Trigger)) {
-        value->boolValue = true;
+template <class T>
+void Animator::Store(std::string_view name, AnimatorParameterType type, T ParameterValue::*field,
+                     T value) {
+    if (ParameterValue* stored = FindValue(name, type)) {
+        stored->*field = value;
     }
+}
+
+template <class T>
+T Animator::Load(std::string_view name, AnimatorParameterType type,
+                 T ParameterValue::*field) const {
+    const ParameterValue* stored = FindValue(name, type);
+    return stored ? stored->*field : T{};
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    Store(name, AnimatorParameterType::Trigger, &ParameterValue::boolValue, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (ParameterValue* value = FindValue(name, AnimatorParameterType::Trigger)) {
-        value->boolValue = false;
-    }
+    Store(name, AnimatorParameterType::Trigger, &ParameterValue::boolValue, false);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (ParameterValue* stored = FindValue(name, AnimatorParameterType::Int)) {
-        stored->intValue = value;
-    }
+    Store(name, AnimatorParameterType::Int, &ParameterValue::intValue, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const ParameterValue* value = FindValue(name, AnimatorParameterType::Int);
-    return value ? value->intValue : 0;
+    return Load(name, AnimatorParameterType::Int, &ParameterValue::intValue);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (ParameterValue* stored = FindValue(name, AnimatorParameterType::Float)) {
-        stored->floatValue = value;
-    }
+    Store(name, AnimatorParameterType::Float, &ParameterValue::floatValue, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const ParameterValue* value = FindValue(name, AnimatorParameterType::Float);
-    return value ? value->floatValue : 0.0f;
+    return Load(name, AnimatorParameterType::Float, &ParameterValue::floatValue);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (ParameterValue* stored = FindValue(name, AnimatorParameterType::Bool)) {
-        stored->boolValue = value;
-    }
+    Store(name, AnimatorParameterType::Bool, &ParameterValue::boolValue, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const ParameterValue* value = FindValue(name, AnimatorParameterType::Bool);
-    return value && value->boolValue;
+    return Load(name, AnimatorParameterType::Bool, &ParameterValue::boolValue);
 }
 
 const std::vector<AnimatorParameter>& Animator::Parameters() const {

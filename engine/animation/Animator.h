@@ -88,6 +88,12 @@ class Animator final : public Component {
     void ResolveTransitions();
     ParameterValue* FindValue(std::string_view name, AnimatorParameterType type);
     const ParameterValue* FindValue(std::string_view name, AnimatorParameterType type) const;
+    // Writes or reads one field of the named parameter's value; unknown names are logged.
+    template <class T>
+    void Store(std::string_view name, AnimatorParameterType type, T ParameterValue::*field,
+               T value);
+    template <class T>
+    T Load(std::string_view name, AnimatorParameterType type, T ParameterValue::*field) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParameterValue> values_;

@@ -55,6 +55,13 @@ bool ModeFitsType(AnimatorConditionMode mode, AnimatorParameterType type) {
 }
 
 template <class Item>
+const Item* FindNamed(const std::vector<Item>& items, std::string_view name) {
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const Item& item) { return item.name == name; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+template <class Item>
 void CheckNames(const std::vector<Item>& items, const char* kind,
                 std::vector<std::string>& problems) {
     std::set<std::string> seen;
@@ -88,25 +95,20 @@ void CheckState(const AnimatorState& state, std::vector<std::string>& problems) 
 }  // namespace
 
 const AnimatorParameter* AnimatorController::FindParameter(std::string_view parameterName) const {
-    const auto found =
-        std::find_if(parameters.begin(), parameters.end(),
-                     [&](const auto& parameter) { return parameter.name == parameterName; });
-    return found == parameters.end() ? nullptr : &*found;
+    return FindNamed(parameters, parameterName);
 }
 
 const AnimatorState* AnimatorController::FindState(std::string_view stateName) const {
-    const auto found = std::find_if(states.begin(), states.end(),
-                                    [&](const auto& state) { return state.name == stateName; });
-    return found == states.end() ? nullptr : &*found;
+    return FindNamed(states, stateName);
 }
 
 std::vector<std::string> AnimatorController::Validate() const {
     std::vector<std::string> problems;
     CheckNames(parameters, "parameter", problems);
     CheckNames(states, "state", problems);
-    if (FindState(AnimatorTransition::AnyState)) {
+    if (FindState(AnimatorTransition::kAnyState)) {
         problems.push_back(fmt::format("state name '{}' is reserved for transitions from any state",
-                                       AnimatorTransition::AnyState));
+                                       AnimatorTransition::kAnyState));
     }
     for (const AnimatorState& state : states) {
         CheckState(state, problems);
@@ -117,7 +119,7 @@ std::vector<std::string> AnimatorController::Validate() const {
     for (const AnimatorTransition& transition : transitions) {
         const std::string label =
             fmt::format("transition '{}' -> '{}'", transition.from, transition.to);
-        if (transition.from != AnimatorTransition::AnyState && !FindState(transition.from)) {
+        if (transition.from != AnimatorTransition::kAnyState && !FindState(transition.from)) {
             problems.push_back(
                 fmt::format("{}: state '{}' does not exist", label, transition.from));
         }

@@ -11,9 +11,9 @@ namespace engine {
 // exit time, once the state has played that far.
 struct AnimatorTransition {
     // The `from` of transitions that leave whichever state is playing.
-    static constexpr const char* AnyState = "Any";
+    static constexpr const char* kAnyState = "Any";
 
-    std::string from = AnyState;
+    std::string from = kAnyState;
     std::string to{};
     std::vector<AnimatorCondition> conditions{};
     bool hasExitTime = false;

@@ -21,4 +21,13 @@ class Asset : public Object {
     void MarkUnloaded() { MarkDestroyed(); }
 };
 
+// Whether the asset is a T or derives from one: the type test of loads that want a T.
+template <class T>
+bool IsAssetOf(const Asset& asset) {
+    // Cast from a pointer variable: casting &asset itself would make the test for T = Asset a
+    // null check of a reference's address, which the compiler warns about.
+    const Asset* pointer = &asset;
+    return dynamic_cast<const T*>(pointer) != nullptr;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/JsonFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,15 +67,14 @@ void JsonFile::Fail(std::string_view path, std::string_view message) const {
 void JsonFile::CheckKeys(const Json& object, std::string_view path,
                          std::initializer_list<std::string_view> allowed) const {
     for (const auto& [key, value] : object.items()) {
-        bool known = false;
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) {
+            continue;
+        }
         std::string expected;
         for (std::string_view name : allowed) {
-            known = known || key == name;
             expected += (expected.empty() ? "" : ", ") + std::string(name);
         }
-        if (!known) {
-            Fail(Child(path, key), "unknown key '" + key + "' (expected " + expected + ")");
-        }
+        Fail(Child(path, key), "unknown key '" + key + "' (expected " + expected + ")");
     }
 }
 

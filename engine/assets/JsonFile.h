@@ -25,7 +25,6 @@ class JsonFile {
     JsonFile(const JsonFile&) = delete;
     JsonFile& operator=(const JsonFile&) = delete;
 
-    const std::string& DisplayName() const { return displayName_; }
     const Json& Root() const { return *root_; }
 
     // "file: /json/path"

@@ -11,12 +11,14 @@ namespace engine {
 
 class ComponentType;
 
-struct ComponentSpec {
+// A component as content describes it: its type and the fields it sets.
+struct AuthoredComponent {
     const ComponentType* type = nullptr;
     AuthoredFields fields;
 };
 
-struct ObjectSpec {
+// An object as content describes it; parent is an index into the tree's objects.
+struct AuthoredObject {
     static constexpr int kNoParent = -1;
     std::string name = "GameObject";
     std::string tag = "Untagged";
@@ -26,15 +28,13 @@ struct ObjectSpec {
     Quaternion rotation = Quaternion::Identity();
     Vector3 scale = Vector3::One();
     int parent = kNoParent;
-    std::vector<ComponentSpec> components;
+    std::vector<AuthoredComponent> components;
 };
 
 // The objects of a template or scene, read and checked, in depth-first order (a parent comes
 // before its children); references between them are indices into this list.
 struct ObjectTree {
-    // The file it was read from, for messages.
-    std::string source;
-    std::vector<ObjectSpec> objects;
+    std::vector<AuthoredObject> objects;
 };
 
 }  // namespace engine

@@ -13,17 +13,17 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
                                                   const std::optional<Pose>& pose) {
     std::vector<GameObject*> objects;
     std::vector<GameObject*> roots;
+    std::vector<GameObject*> activeRoots;
     objects.reserve(tree.objects.size());
-    for (const ObjectSpec& authored : tree.objects) {
+    for (const AuthoredObject& authored : tree.objects) {
         GameObject* object = GameObject::Create(authored.name);
-        const bool isRoot = authored.parent == ObjectSpec::kNoParent;
+        Transform* transform = object->GetTransform();
+        const bool isRoot = authored.parent == AuthoredObject::kNoParent;
         // Roots stay inactive until the whole tree is configured.
         object->SetActive(isRoot ? false : authored.active);
-        object->GetTransform()->SetParent(
-            isRoot ? parent : objects[authored.parent]->GetTransform(), false);
+        transform->SetParent(isRoot ? parent : objects[authored.parent]->GetTransform(), false);
         object->SetTag(authored.tag);
         object->SetLayer(authored.layer);
-        Transform* transform = object->GetTransform();
         transform->SetLocalPosition(authored.position);
         transform->SetLocalRotation(authored.rotation);
         transform->SetLocalScale(authored.scale);
@@ -32,12 +32,15 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
                 transform->SetPositionAndRotation(pose->position, pose->rotation);
             }
             roots.push_back(object);
+            if (authored.active) {
+                activeRoots.push_back(object);
+            }
         }
         objects.push_back(object);
     }
     std::vector<std::vector<Component*>> components(tree.objects.size());
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
-        for (const ComponentSpec& authored : tree.objects[i].components) {
+        for (const AuthoredComponent& authored : tree.objects[i].components) {
             components[i].push_back(authored.type->AddTo(*objects[i]));
         }
     }
@@ -46,12 +49,6 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, Transf
         for (std::size_t c = 0; c < authoredComponents.size(); ++c) {
             ApplyFields(authoredComponents[c].fields,
                         authoredComponents[c].type->FieldOwner(components[i][c]), objects);
-        }
-    }
-    std::vector<GameObject*> activeRoots;
-    for (std::size_t i = 0; i < tree.objects.size(); ++i) {
-        if (tree.objects[i].parent == ObjectSpec::kNoParent && tree.objects[i].active) {
-            activeRoots.push_back(objects[i]);
         }
     }
     World::Current().ActivateTogether(activeRoots);

@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectTreeReader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
@@ -13,18 +15,28 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
-void ShiftReferences(AuthoredValue& value, int offset) {
+// Calls visit on every object reference in the value, inside lists and structs too.
+template <class Visit>
+void ForEachReference(AuthoredValue& value, Visit& visit) {
     if (auto* reference = std::get_if<ObjectReference>(&value.data)) {
-        if (reference->object != ObjectReference::kNone) {
-            reference->object += offset;
-        }
+        visit(*reference);
     } else if (auto* list = std::get_if<AuthoredList>(&value.data)) {
         for (AuthoredValue& item : *list) {
-            ShiftReferences(item, offset);
+            ForEachReference(item, visit);
         }
     } else if (auto* fields = std::get_if<AuthoredFields>(&value.data)) {
         for (AuthoredField& field : *fields) {
-            ShiftReferences(field.value, offset);
+            ForEachReference(field.value, visit);
+        }
+    }
+}
+
+// The same for every field of the object's components.
+template <class Visit>
+void ForEachReference(AuthoredObject& object, Visit visit) {
+    for (AuthoredComponent& component : object.components) {
+        for (AuthoredField& field : component.fields) {
+            ForEachReference(field.value, visit);
         }
     }
 }
@@ -49,21 +61,15 @@ void MergeFields(AuthoredFields& into, AuthoredFields overrides) {
     }
 }
 
-bool IsTemplate(const Asset& asset) {
-    return dynamic_cast<const Template*>(&asset) != nullptr;
-}
-
 }  // namespace
 
 ObjectTreeReader::ObjectTreeReader(ReadContext& context)
-    : context_(context), file_(context.file), values_(context) {
-    tree_.source = file_.DisplayName();
-}
+    : context_(context), file_(context.file), values_(context) {}
 
 ObjectTree ObjectTreeReader::ReadTemplate() {
     file_.CheckKeys(file_.Root(), "", {"root"});
     documentRoot_ = 0;
-    ReadObject(file_.Root().at("root"), "/root", ObjectSpec::kNoParent);
+    ReadObject(file_.Root().at("root"), "/root", AuthoredObject::kNoParent);
     ResolveReferences();
     return std::move(tree_);
 }
@@ -79,7 +85,7 @@ ObjectTree ObjectTreeReader::ReadScene() {
                                                           : JsonFile::Describe(*objects)));
     }
     for (std::size_t i = 0; i < objects->size(); ++i) {
-        ReadObject((*objects)[i], JsonFile::Child("/objects", i), ObjectSpec::kNoParent);
+        ReadObject((*objects)[i], JsonFile::Child("/objects", i), AuthoredObject::kNoParent);
     }
     ResolveReferences();
     return std::move(tree_);
@@ -108,20 +114,22 @@ void ObjectTreeReader::ReadNestedTemplate(const Json& json, const std::string& p
                      "children", "overrides"});
     const std::string templatePath = JsonFile::Child(path, "template");
     const std::string name = ReadAs<std::string>(json.at("template"), templatePath);
-    const LoadResult<Asset> loaded = context_.cache.Load(name, typeid(Template), IsTemplate);
+    const LoadResult<Asset> loaded =
+        context_.cache.Load(name, typeid(Template), IsAssetOf<Template>);
     if (!loaded) {
         file_.Fail(templatePath, "cannot load template '" + name + "': " + loaded.error);
     }
     const int nestedRoot = static_cast<int>(tree_.objects.size());
-    for (const ObjectSpec& authored : static_cast<const Template&>(*loaded.asset).Tree().objects) {
-        ObjectSpec& copy = tree_.objects.emplace_back(authored);
+    for (const AuthoredObject& authored :
+         static_cast<const Template&>(*loaded.asset).Tree().objects) {
+        AuthoredObject& copy = tree_.objects.emplace_back(authored);
         copy.parent =
-            authored.parent == ObjectSpec::kNoParent ? parent : authored.parent + nestedRoot;
-        for (ComponentSpec& component : copy.components) {
-            for (AuthoredField& field : component.fields) {
-                ShiftReferences(field.value, nestedRoot);
+            authored.parent == AuthoredObject::kNoParent ? parent : authored.parent + nestedRoot;
+        ForEachReference(copy, [nestedRoot](ObjectReference& reference) {
+            if (reference.object != ObjectReference::kNone) {
+                reference.object += nestedRoot;
             }
-        }
+        });
     }
     ReadId(json, path, nestedRoot);
     ReadProperties(json, path, nestedRoot);
@@ -150,7 +158,7 @@ void ObjectTreeReader::ReadOverride(const Json& json, const std::string& path, i
         const std::string where = JsonFile::Child(path, "path");
         const std::string text = ReadAs<std::string>(*objectPath, where);
         target = FindByPath(nestedRoot, text);
-        if (target == ObjectSpec::kNoParent) {
+        if (target == AuthoredObject::kNoParent) {
             file_.Fail(where, "the template '" + templateName + "' has no object '" + text + "'");
         }
     }
@@ -168,9 +176,9 @@ void ObjectTreeReader::ReadOverride(const Json& json, const std::string& path, i
     if (auto indexValue = json.find("index"); indexValue != json.end()) {
         index = ReadAs<int>(*indexValue, JsonFile::Child(path, "index"));
     }
-    ComponentSpec* component = nullptr;
+    AuthoredComponent* component = nullptr;
     int seen = 0;
-    for (ComponentSpec& candidate : tree_.objects[target].components) {
+    for (AuthoredComponent& candidate : tree_.objects[target].components) {
         if (candidate.type->Name() == typeName && seen++ == index) {
             component = &candidate;
             break;
@@ -204,7 +212,7 @@ void ObjectTreeReader::ReadId(const Json& json, const std::string& path, int obj
 }
 
 void ObjectTreeReader::ReadProperties(const Json& json, const std::string& path, int object) {
-    ObjectSpec& authored = tree_.objects[object];
+    AuthoredObject& authored = tree_.objects[object];
     if (auto name = json.find("name"); name != json.end()) {
         authored.name = ReadAs<std::string>(*name, JsonFile::Child(path, "name"));
     }
@@ -264,7 +272,7 @@ void ObjectTreeReader::ReadComponents(const Json& json, const std::string& path,
         if (!type) {
             file_.Fail(typePath, "unknown component type '" + typeName + "'");
         }
-        ComponentSpec authored{type, {}};
+        AuthoredComponent authored{type, {}};
         if (auto fields = component.find("fields"); fields != component.end()) {
             authored.fields = values_.ReadFields(*type, *fields, JsonFile::Child(where, "fields"));
         }
@@ -299,14 +307,15 @@ int ObjectTreeReader::FindByPath(int from, std::string_view path) const {
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         const std::string_view name = path.substr(start, end - start);
-        int next = ObjectSpec::kNoParent;
-        for (std::size_t i = 0; i < tree_.objects.size() && next == ObjectSpec::kNoParent; ++i) {
+        int next = AuthoredObject::kNoParent;
+        for (std::size_t i = 0; i < tree_.objects.size() && next == AuthoredObject::kNoParent;
+             ++i) {
             if (tree_.objects[i].parent == current && tree_.objects[i].name == name) {
                 next = static_cast<int>(i);
             }
         }
-        if (next == ObjectSpec::kNoParent) {
-            return ObjectSpec::kNoParent;
+        if (next == AuthoredObject::kNoParent) {
+            return AuthoredObject::kNoParent;
         }
         current = next;
         start = end + 1;
@@ -315,44 +324,30 @@ int ObjectTreeReader::FindByPath(int from, std::string_view path) const {
 }
 
 void ObjectTreeReader::ResolveReferences() {
-    for (ObjectSpec& object : tree_.objects) {
-        for (ComponentSpec& component : object.components) {
-            for (AuthoredField& field : component.fields) {
-                Resolve(field.value);
-            }
-        }
+    for (AuthoredObject& object : tree_.objects) {
+        ForEachReference(object, [this](ObjectReference& reference) { Resolve(reference); });
     }
 }
 
-void ObjectTreeReader::Resolve(AuthoredValue& value) const {
-    if (auto* reference = std::get_if<ObjectReference>(&value.data)) {
-        if (reference->unresolved.empty()) {
-            return;
-        }
-        const std::string& text = reference->unresolved;
-        int target = ObjectSpec::kNoParent;
-        if (text.front() == '#') {
-            auto id = ids_.find(text.substr(1));
-            target = id != ids_.end() ? id->second : ObjectSpec::kNoParent;
-        } else {
-            target = FindByPath(documentRoot_, text);
-        }
-        if (target == ObjectSpec::kNoParent) {
-            throw AssetError(reference->where + ": dangling reference: no object '" + text +
-                             "' in this " +
-                             (documentRoot_ == ObjectSpec::kNoParent ? "scene" : "template"));
-        }
-        reference->object = target;
-        reference->unresolved.clear();
-    } else if (auto* list = std::get_if<AuthoredList>(&value.data)) {
-        for (AuthoredValue& item : *list) {
-            Resolve(item);
-        }
-    } else if (auto* fields = std::get_if<AuthoredFields>(&value.data)) {
-        for (AuthoredField& field : *fields) {
-            Resolve(field.value);
-        }
+void ObjectTreeReader::Resolve(ObjectReference& reference) const {
+    if (reference.unresolved.empty()) {
+        return;
     }
+    const std::string& text = reference.unresolved;
+    int target = AuthoredObject::kNoParent;
+    if (text.front() == '#') {
+        auto id = ids_.find(text.substr(1));
+        target = id != ids_.end() ? id->second : AuthoredObject::kNoParent;
+    } else {
+        target = FindByPath(documentRoot_, text);
+    }
+    if (target == AuthoredObject::kNoParent) {
+        throw AssetError(reference.where + ": dangling reference: no object '" + text +
+                         "' in this " +
+                         (documentRoot_ == AuthoredObject::kNoParent ? "scene" : "template"));
+    }
+    reference.object = target;
+    reference.unresolved.clear();
 }
 
 }  // namespace engine

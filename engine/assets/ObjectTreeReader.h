@@ -35,18 +35,18 @@ class ObjectTreeReader {
     template <class T>
     T ReadAs(const Json& json, const std::string& path) const;
 
-    // The object at a '/'-separated path of names below from (ObjectSpec::kNoParent: below
+    // The object at a '/'-separated path of names below from (AuthoredObject::kNoParent: below
     // the document itself, i.e. starting with a scene's root name); "." is from itself.
     int FindByPath(int from, std::string_view path) const;
     void ResolveReferences();
-    void Resolve(AuthoredValue& value) const;
+    void Resolve(ObjectReference& reference) const;
 
     ReadContext& context_;
     const JsonFile& file_;
     ValueReader values_;
     ObjectTree tree_;
     // Where references paths start: the template's root, or the scene itself.
-    int documentRoot_ = ObjectSpec::kNoParent;
+    int documentRoot_ = AuthoredObject::kNoParent;
     std::unordered_map<std::string, int> ids_;
 };
 

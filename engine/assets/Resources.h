@@ -28,10 +28,7 @@ class Resources {
     template <class T>
     static LoadResult<T> TryLoad(const std::string& name) {
         static_assert(std::is_base_of_v<Asset, T>, "Resources load Asset types");
-        LoadResult<Asset> loaded = TryLoadAsset(name, typeid(T), [](const Asset& asset) {
-            const Asset* pointer = &asset;
-            return dynamic_cast<const T*>(pointer) != nullptr;
-        });
+        LoadResult<Asset> loaded = TryLoadAsset(name, typeid(T), IsAssetOf<T>);
         return {std::dynamic_pointer_cast<T>(std::move(loaded.asset)), std::move(loaded.error)};
     }
     // Loads at the start of the next frame's stream step and then calls onLoaded with the asset

@@ -20,6 +20,16 @@ std::string Demangled(const char* name) {
     return result;
 }
 
+template <class Type>
+const Type* FindNamed(const std::vector<std::unique_ptr<Type>>& types, std::string_view name) {
+    for (const auto& type : types) {
+        if (type->Name() == name) {
+            return type.get();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TypeRegistry::TypeRegistry() {
@@ -60,21 +70,11 @@ TypeRegistry& TypeRegistry::Current() {
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {
-    for (const auto& type : components_) {
-        if (type->Name() == name) {
-            return type.get();
-        }
-    }
-    return nullptr;
+    return FindNamed(components_, name);
 }
 
 const AssetType* TypeRegistry::FindAsset(std::string_view name) const {
-    for (const auto& type : assets_) {
-        if (type->Name() == name) {
-            return type.get();
-        }
-    }
-    return nullptr;
+    return FindNamed(assets_, name);
 }
 
 std::string TypeRegistry::NameOf(std::type_index type) const {

@@ -245,11 +245,7 @@ const ValueType& TypeRegistry::ValueTypeFor() {
     } else if constexpr (detail::AssetPointerTraits<V>::value) {
         using Target = typename detail::AssetPointerTraits<V>::Target;
         return AddValueType(std::make_unique<AssetReferenceType>(
-            typeid(V), typeid(Target),
-            [](const Asset& asset) {
-                const Asset* pointer = &asset;
-                return dynamic_cast<const Target*>(pointer) != nullptr;
-            },
+            typeid(V), typeid(Target), IsAssetOf<Target>,
             [](void* storage, std::shared_ptr<Asset> asset) {
                 *static_cast<V*>(storage) = std::dynamic_pointer_cast<Target>(std::move(asset));
             }));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AuthoredValue.h"
 #include "engine/assets/JsonFile.h"

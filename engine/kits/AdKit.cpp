@@ -86,7 +86,7 @@ void AdKit::Start() {
 }
 
 void AdKit::Load(AdFormat format) {
-    (format == AdFormat::Rewarded ? rewardedRetryAt_ : interstitialRetryAt_).reset();
+    RetryAt(format).reset();
     if (format == AdFormat::Rewarded) {
         mediation_.LoadRewardedAd(AdUnits().rewarded);
     } else {
@@ -199,19 +199,21 @@ void AdKit::OnLoadFailedNotified(const AdError& error) {
     // Loads without an id or before the SDK is ready cannot succeed by retrying; the kit
     // loads again when the SDK reports that it is initialised.
     if (error.code != AdErrorCode::MissingAdUnitId && error.code != AdErrorCode::NotInitialized) {
-        (error.format == AdFormat::Rewarded ? rewardedRetryAt_ : interstitialRetryAt_) =
-            world_.GetClock().unscaledTime + kLoadRetrySeconds;
+        RetryAt(error.format) = world_.GetClock().unscaledTime + kLoadRetrySeconds;
     }
     loadFailed_.OnNext(error);
 }
 
+std::optional<double>& AdKit::RetryAt(AdFormat format) {
+    return format == AdFormat::Rewarded ? rewardedRetryAt_ : interstitialRetryAt_;
+}
+
 void AdKit::Update() {
     const double now = world_.GetClock().unscaledTime + kClockTolerance;
-    if (interstitialRetryAt_ && *interstitialRetryAt_ <= now) {
-        LoadInterstitial();
-    }
-    if (rewardedRetryAt_ && *rewardedRetryAt_ <= now) {
-        LoadRewardedVideo();
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        if (const std::optional<double>& retryAt = RetryAt(format); retryAt && *retryAt <= now) {
+            Load(format);
+        }
     }
 }
 

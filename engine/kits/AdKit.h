@@ -47,7 +47,7 @@ class AdKit {
     void HideBanner();
     bool IsBannerVisible() const;
 
-    // A level of 0 or more replaces the request's level; -1 keeps it.
+    // In the Show calls, a level of 0 or more replaces the request's level; -1 keeps it.
     void LoadInterstitial();
     bool IsInterstitialReady() const;
     void ShowInterstitial(AdShowRequest request, int level = -1);
@@ -75,6 +75,8 @@ class AdKit {
     void Load(AdFormat format);
     void Show(AdFormat format, AdShowRequest request, int level);
     const std::string& AdUnitOf(AdFormat format) const;
+    // When the failed load of the format is tried again; empty while none is due.
+    std::optional<double>& RetryAt(AdFormat format);
     bool IsActive(AdFormat format, const std::string& adUnitId) const;
     void Subscribe(AdFormat format);
     void OnDisplayed(const AdInfo& ad);

@@ -58,33 +58,26 @@ bool AnalyticsLog::OpenFile() {
     try {
         folder = folder_ ? *folder_ : DataFolder::Path();
     } catch (const std::runtime_error& error) {
-        fileFailed_ = true;
-        Log::Error(
-            fmt::format("Analytics: no data folder for {} ({}); events are kept in "
-                        "memory only",
-                        kFileName, error.what()));
-        return false;
+        return GiveUpFile(fmt::format("no data folder for {} ({})", kFileName, error.what()));
     }
     filePath_ = folder / kFileName;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        fileFailed_ = true;
-        Log::Error(
-            fmt::format("Analytics: cannot create the folder of '{}' ({}); events are "
-                        "kept in memory only",
-                        filePath_.string(), error.message()));
-        return false;
+        return GiveUpFile(fmt::format("cannot create the folder of '{}' ({})", filePath_.string(),
+                                      error.message()));
     }
     file_.open(filePath_, std::ios::app);
     if (!file_) {
-        fileFailed_ = true;
-        Log::Error(
-            fmt::format("Analytics: cannot open '{}' for writing; events are kept in memory only",
-                        filePath_.string()));
-        return false;
+        return GiveUpFile(fmt::format("cannot open '{}' for writing", filePath_.string()));
     }
     return true;
+}
+
+bool AnalyticsLog::GiveUpFile(std::string_view problem) {
+    fileFailed_ = true;
+    Log::Error(fmt::format("Analytics: {}; events are kept in memory only", problem));
+    return false;
 }
 
 void AnalyticsLog::WriteLine(const AnalyticsRecord& record) {

@@ -38,6 +38,8 @@ class AnalyticsLog {
 
   private:
     bool OpenFile();
+    // Reports why events cannot go to the file and stops trying; false.
+    bool GiveUpFile(std::string_view problem);
     void WriteLine(const AnalyticsRecord& record);
 
     World& world_;

@@ -44,27 +44,11 @@ class SettingsReader {
 
     void Text(const json* parent, std::string_view parentPath, const char* key,
               std::string& target) {
-        if (!parent || !parent->contains(key)) {
-            return;
-        }
-        const json& value = (*parent)[key];
-        if (value.is_string()) {
-            target = value.get<std::string>();
-        } else {
-            Fail(fmt::format("{}/{}", parentPath, key), "must be text");
-        }
+        Value(parent, parentPath, key, target, &json::is_string, "must be text");
     }
 
     void Flag(const json* parent, std::string_view parentPath, const char* key, bool& target) {
-        if (!parent || !parent->contains(key)) {
-            return;
-        }
-        const json& value = (*parent)[key];
-        if (value.is_boolean()) {
-            target = value.get<bool>();
-        } else {
-            Fail(fmt::format("{}/{}", parentPath, key), "must be true or false");
-        }
+        Value(parent, parentPath, key, target, &json::is_boolean, "must be true or false");
     }
 
     void AdUnits(const json& parent, std::string_view parentPath, const char* key,
@@ -121,6 +105,21 @@ class SettingsReader {
     }
 
   private:
+    // Reads the member into target when it is of the kind isKind accepts.
+    template <class T>
+    void Value(const json* parent, std::string_view parentPath, const char* key, T& target,
+               bool (json::*isKind)() const noexcept, std::string_view problem) {
+        if (!parent || !parent->contains(key)) {
+            return;
+        }
+        const json& value = (*parent)[key];
+        if ((value.*isKind)()) {
+            target = value.get<T>();
+        } else {
+            Fail(fmt::format("{}/{}", parentPath, key), problem);
+        }
+    }
+
     const std::filesystem::path& file_;
     int errors_ = 0;
 };
@@ -137,27 +136,23 @@ bool KitSettings::Load(const std::filesystem::path& path) {
     gameAnalytics_ = {};
     privacyConsent_ = {};
 
+    const auto refuse = [&path](std::string_view problem) {
+        Log::Error(fmt::format("Kit settings file '{}' {}; the kits run with empty ids and keys",
+                               path.string(), problem));
+        return false;
+    };
     std::ifstream file(path);
     if (!file) {
-        Log::Error(fmt::format(
-            "Kit settings file '{}' cannot be opened; the kits run with empty ids and keys",
-            path.string()));
-        return false;
+        return refuse("cannot be opened");
     }
     json root;
     try {
         root = json::parse(file);
     } catch (const json::parse_error& error) {
-        Log::Error(fmt::format(
-            "Kit settings file '{}' is not valid JSON ({}); the kits run with empty ids and keys",
-            path.string(), error.what()));
-        return false;
+        return refuse(fmt::format("is not valid JSON ({})", error.what()));
     }
     if (!root.is_object()) {
-        Log::Error(fmt::format(
-            "Kit settings file '{}' must hold a JSON object; the kits run with empty ids and keys",
-            path.string()));
-        return false;
+        return refuse("must hold a JSON object");
     }
 
     SettingsReader reader(path);

@@ -1,6 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/loop/World.h"
@@ -23,7 +22,7 @@ CameraRegistry& Registry(World& world) {
 
 Camera* Camera::Main() {
     for (Camera* camera : Registry(World::Current()).enabled) {
-        if (camera->CompareTag(MainCameraTag)) {
+        if (camera->CompareTag(kMainCameraTag)) {
             return camera;
         }
     }

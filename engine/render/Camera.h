@@ -15,7 +15,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // with z the distance in front of the camera.
 class Camera final : public Component {
   public:
-    static constexpr const char* MainCameraTag = "MainCamera";
+    static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera, in the order they were enabled, tagged "MainCamera"; null if
     // there is none.

@@ -30,57 +30,56 @@ struct TextureProperty {
     Vector2 scale = Vector2::One();
 };
 
-// A material asset starts with no properties, so setting each listed one gives exactly the list.
-void DescribeMaterialProperties(TypeDescription<Material>& type) {
+// A list field of the material's properties of one kind: read is (material, name) -> Entry,
+// write is (material, entry). A material asset starts with no properties, so setting each
+// listed one gives exactly the list.
+template <class Entry, class Read, class Write>
+void PropertyList(TypeDescription<Material>& type, std::string name, MaterialPropertyType kind,
+                  Read read, Write write) {
     type.Property(
-            "colors",
-            [](const Material& material) {
-                std::vector<ColorProperty> colors;
-                for (const std::string& name :
-                     material.GetPropertyNames(MaterialPropertyType::Color)) {
-                    colors.push_back({name, material.GetColor(name)});
-                }
-                return colors;
-            },
-            [](Material& material, const std::vector<ColorProperty>& colors) {
-                for (const ColorProperty& color : colors) {
-                    material.SetColor(color.name, color.value);
-                }
-            })
-        .Property(
-            "floats",
-            [](const Material& material) {
-                std::vector<FloatProperty> floats;
-                for (const std::string& name :
-                     material.GetPropertyNames(MaterialPropertyType::Float)) {
-                    floats.push_back({name, material.GetFloat(name)});
-                }
-                return floats;
-            },
-            [](Material& material, const std::vector<FloatProperty>& floats) {
-                for (const FloatProperty& property : floats) {
-                    material.SetFloat(property.name, property.value);
-                }
-            })
-        .Property(
-            "textures",
-            [](const Material& material) {
-                std::vector<TextureProperty> textures;
-                for (const std::string& name :
-                     material.GetPropertyNames(MaterialPropertyType::Texture)) {
-                    textures.push_back({name, material.GetTexture(name),
-                                        material.GetTextureOffset(name),
-                                        material.GetTextureScale(name)});
-                }
-                return textures;
-            },
-            [](Material& material, const std::vector<TextureProperty>& textures) {
-                for (const TextureProperty& texture : textures) {
-                    material.SetTexture(texture.name, texture.texture);
-                    material.SetTextureOffset(texture.name, texture.offset);
-                    material.SetTextureScale(texture.name, texture.scale);
-                }
-            });
+        std::move(name),
+        [kind, read](const Material& material) {
+            std::vector<Entry> entries;
+            for (const std::string& property : material.GetPropertyNames(kind)) {
+                entries.push_back(read(material, property));
+            }
+            return entries;
+        },
+        [write](Material& material, const std::vector<Entry>& entries) {
+            for (const Entry& entry : entries) {
+                write(material, entry);
+            }
+        });
+}
+
+void DescribeMaterialProperties(TypeDescription<Material>& type) {
+    PropertyList<ColorProperty>(
+        type, "colors", MaterialPropertyType::Color,
+        [](const Material& material, const std::string& name) {
+            return ColorProperty{name, material.GetColor(name)};
+        },
+        [](Material& material, const ColorProperty& color) {
+            material.SetColor(color.name, color.value);
+        });
+    PropertyList<FloatProperty>(
+        type, "floats", MaterialPropertyType::Float,
+        [](const Material& material, const std::string& name) {
+            return FloatProperty{name, material.GetFloat(name)};
+        },
+        [](Material& material, const FloatProperty& property) {
+            material.SetFloat(property.name, property.value);
+        });
+    PropertyList<TextureProperty>(
+        type, "textures", MaterialPropertyType::Texture,
+        [](const Material& material, const std::string& name) {
+            return TextureProperty{name, material.GetTexture(name), material.GetTextureOffset(name),
+                                   material.GetTextureScale(name)};
+        },
+        [](Material& material, const TextureProperty& texture) {
+            material.SetTexture(texture.name, texture.texture);
+            material.SetTextureOffset(texture.name, texture.offset);
+            material.SetTextureScale(texture.name, texture.scale);
+        });
 }
 
 void DescribeMaterial(TypeDescription<Material>& type) {

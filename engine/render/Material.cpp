@@ -38,17 +38,17 @@ Material::Material(const Material& other)
 }
 
 engine::Color Material::Color() const {
-    return GetColor(MainColorProperty);
+    return GetColor(kMainColorProperty);
 }
 void Material::SetColor(engine::Color color) {
-    SetColor(MainColorProperty, color);
+    SetColor(kMainColorProperty, color);
 }
 
 engine::Color Material::GetColor(std::string_view property) const {
     if (auto found = colors_.find(property); found != colors_.end()) {
         return found->second;
     }
-    return property == MainColorProperty ? engine::Color::White() : engine::Color::Black();
+    return property == kMainColorProperty ? engine::Color::White() : engine::Color::Black();
 }
 
 void Material::SetColor(std::string_view property, engine::Color color) {

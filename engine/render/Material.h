@@ -19,8 +19,8 @@ namespace engine {
 // 0, no texture, zero offset). Materials are also config assets, shared by resource name.
 class Material : public Asset {
   public:
-    static constexpr std::string_view MainColorProperty = "_Color";
-    static constexpr std::string_view MainTextureProperty = "_MainTex";
+    static constexpr std::string_view kMainColorProperty = "_Color";
+    static constexpr std::string_view kMainTextureProperty = "_MainTex";
 
     explicit Material(std::string name = "Material", std::string shaderName = "Standard");
     // A new material (a new object, not the loaded asset) with the same name and properties.

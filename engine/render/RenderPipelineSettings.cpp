@@ -29,7 +29,7 @@ void RenderPipelineSettings::SetRenderScale(float scale) {
                    std::to_string(RenderScale()));
         return;
     }
-    Data().renderScale = Mathf::Clamp(scale, MinRenderScale, MaxRenderScale);
+    Data().renderScale = Mathf::Clamp(scale, kMinRenderScale, kMaxRenderScale);
 }
 
 }  // namespace engine

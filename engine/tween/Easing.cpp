@@ -33,7 +33,6 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-// 1 - (1 - t)^power
 float OutPower(float t, float power) {
     return 1.0f - std::pow(1.0f - t, power);
 }

@@ -6,9 +6,9 @@
 namespace engine {
 
 PathTween& PathTween::SetLookAt(float lookAhead, Vector3 forward, Vector3 up) {
-    if (core_) {
-        static_cast<PathDriver&>(core_->Driver()).SetLookAt(lookAhead, forward, up);
-    }
+    ForCore([&](TweenCore& core) {
+        static_cast<PathDriver&>(core.Driver()).SetLookAt(lookAhead, forward, up);
+    });
     return *this;
 }
 

@@ -5,80 +5,47 @@
 namespace engine {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (core_) {
-        core_->SetLoops(loops, type);
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetLoops(loops, type); });
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (core_) {
-        core_->SetDelay(seconds);
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetDelay(seconds); });
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (core_) {
-        core_->SetEase(ease);
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetEase(ease); });
 }
 
 Tween& Tween::SetUpdate(bool unscaledTime) {
-    if (core_) {
-        core_->SetUnscaledTime(unscaledTime);
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetUsesUnscaledTime(unscaledTime); });
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (core_) {
-        core_->SetAutoKill(autoKill);
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetAutoKill(autoKill); });
 }
 
 Tween& Tween::SetTarget(const Object* target) {
-    if (core_) {
-        core_->SetTarget(target);
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetTarget(target); });
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (core_) {
-        core_->SetOnComplete(std::move(callback));
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetOnComplete(std::move(callback)); });
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (core_) {
-        core_->SetOnUpdate(std::move(callback));
-    }
-    return *this;
+    return ForCore([&](TweenCore& core) { core.SetOnUpdate(std::move(callback)); });
 }
 
 Tween& Tween::Pause() {
-    if (core_) {
-        core_->Pause();
-    }
-    return *this;
+    return ForCore([](TweenCore& core) { core.Pause(); });
 }
 
 Tween& Tween::Play() {
-    if (core_) {
-        core_->Play();
-    }
-    return *this;
+    return ForCore([](TweenCore& core) { core.Play(); });
 }
 
 Tween& Tween::Restart() {
-    if (core_) {
-        core_->Restart();
-    }
-    return *this;
+    return ForCore([](TweenCore& core) { core.Restart(); });
 }
 
 void Tween::Kill(bool complete) {

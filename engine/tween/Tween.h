@@ -60,6 +60,15 @@ class Tween {
     friend class Tweens;
     explicit Tween(std::shared_ptr<TweenCore> core) : core_(std::move(core)) {}
 
+    // Applies change to the tween, if the handle has one; returns the handle for chaining.
+    template <class Change>
+    Tween& ForCore(Change change) {
+        if (core_) {
+            change(*core_);
+        }
+        return *this;
+    }
+
     std::shared_ptr<TweenCore> core_;
 };
 

@@ -22,7 +22,7 @@ class TweenCore {
     void SetLoops(int loops, LoopType type);
     void SetDelay(float seconds) { delay_ = seconds; }
     void SetEase(Ease ease) { ease_ = ease; }
-    void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    void SetUsesUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
     bool UsesUnscaledTime() const { return unscaledTime_; }
     void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
     void SetTarget(const Object* target);

@@ -32,18 +32,28 @@ bool CheckTransform(const Transform* transform, const char* tween) {
     return false;
 }
 
+// A tween of a value of the transform, reached through its getter and setter; null (after
+// logging) without a live transform.
 template <class T>
-std::shared_ptr<TweenCore> StartTransformTween(Transform* transform, T (Transform::*get)() const,
+std::shared_ptr<TweenCore> StartTransformTween(const char* tween, Transform* transform,
+                                               T (Transform::*get)() const,
                                                void (Transform::*set)(T), T end, float duration) {
+    if (!CheckTransform(transform, tween)) {
+        return nullptr;
+    }
     return Start(std::make_unique<ValueDriver<T>>(
                      [transform, get] { return (transform->*get)(); },
                      [transform, set](T value) { (transform->*set)(value); }, end),
                  duration, transform);
 }
 
-std::shared_ptr<TweenCore> StartPunch(Transform* transform, Vector3 (Transform::*get)() const,
+std::shared_ptr<TweenCore> StartPunch(const char* tween, Transform* transform,
+                                      Vector3 (Transform::*get)() const,
                                       void (Transform::*set)(Vector3), Vector3 punch,
                                       float duration, int vibrato, float elasticity) {
+    if (!CheckTransform(transform, tween)) {
+        return nullptr;
+    }
     auto core = Start(
         std::make_unique<PunchDriver>([transform, get] { return (transform->*get)(); },
                                       [transform, set](Vector3 value) { (transform->*set)(value); },
@@ -53,30 +63,28 @@ std::shared_ptr<TweenCore> StartPunch(Transform* transform, Vector3 (Transform::
     return core;
 }
 
+template <class T>
+std::shared_ptr<TweenCore> StartValueTween(std::function<T()> getter, std::function<void(T)> setter,
+                                           T endValue, float duration) {
+    return Start(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), endValue),
+                 duration, nullptr);
+}
+
 }  // namespace
 
 Tween Tweens::Move(Transform* transform, Vector3 endPosition, float duration) {
-    if (!CheckTransform(transform, "Move")) {
-        return {};
-    }
-    return Tween(StartTransformTween(transform, &Transform::Position, &Transform::SetPosition,
-                                     endPosition, duration));
+    return Tween(StartTransformTween("Move", transform, &Transform::Position,
+                                     &Transform::SetPosition, endPosition, duration));
 }
 
 Tween Tweens::MoveLocal(Transform* transform, Vector3 endLocalPosition, float duration) {
-    if (!CheckTransform(transform, "MoveLocal")) {
-        return {};
-    }
-    return Tween(StartTransformTween(transform, &Transform::LocalPosition,
+    return Tween(StartTransformTween("MoveLocal", transform, &Transform::LocalPosition,
                                      &Transform::SetLocalPosition, endLocalPosition, duration));
 }
 
 Tween Tweens::Rotate(Transform* transform, Quaternion endRotation, float duration) {
-    if (!CheckTransform(transform, "Rotate")) {
-        return {};
-    }
-    return Tween(StartTransformTween(transform, &Transform::Rotation, &Transform::SetRotation,
-                                     endRotation, duration));
+    return Tween(StartTransformTween("Rotate", transform, &Transform::Rotation,
+                                     &Transform::SetRotation, endRotation, duration));
 }
 
 Tween Tweens::Rotate(Transform* transform, Vector3 endEulerAngles, float duration) {
@@ -84,50 +92,35 @@ Tween Tweens::Rotate(Transform* transform, Vector3 endEulerAngles, float duratio
 }
 
 Tween Tweens::LocalScale(Transform* transform, Vector3 endScale, float duration) {
-    if (!CheckTransform(transform, "LocalScale")) {
-        return {};
-    }
-    return Tween(StartTransformTween(transform, &Transform::LocalScale, &Transform::SetLocalScale,
-                                     endScale, duration));
+    return Tween(StartTransformTween("LocalScale", transform, &Transform::LocalScale,
+                                     &Transform::SetLocalScale, endScale, duration));
 }
 
 Tween Tweens::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato,
                          float elasticity) {
-    if (!CheckTransform(transform, "PunchScale")) {
-        return {};
-    }
-    return Tween(StartPunch(transform, &Transform::LocalScale, &Transform::SetLocalScale, punch,
-                            duration, vibrato, elasticity));
+    return Tween(StartPunch("PunchScale", transform, &Transform::LocalScale,
+                            &Transform::SetLocalScale, punch, duration, vibrato, elasticity));
 }
 
 Tween Tweens::PunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato,
                             float elasticity) {
-    if (!CheckTransform(transform, "PunchPosition")) {
-        return {};
-    }
-    return Tween(StartPunch(transform, &Transform::LocalPosition, &Transform::SetLocalPosition,
-                            punch, duration, vibrato, elasticity));
+    return Tween(StartPunch("PunchPosition", transform, &Transform::LocalPosition,
+                            &Transform::SetLocalPosition, punch, duration, vibrato, elasticity));
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                  float duration) {
-    return Tween(
-        Start(std::make_unique<ValueDriver<float>>(std::move(getter), std::move(setter), endValue),
-              duration, nullptr));
+    return Tween(StartValueTween(std::move(getter), std::move(setter), endValue, duration));
 }
 
 Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                  Vector3 endValue, float duration) {
-    return Tween(Start(
-        std::make_unique<ValueDriver<Vector3>>(std::move(getter), std::move(setter), endValue),
-        duration, nullptr));
+    return Tween(StartValueTween(std::move(getter), std::move(setter), endValue, duration));
 }
 
 Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
                  float duration) {
-    return Tween(
-        Start(std::make_unique<ValueDriver<Color>>(std::move(getter), std::move(setter), endValue),
-              duration, nullptr));
+    return Tween(StartValueTween(std::move(getter), std::move(setter), endValue, duration));
 }
 
 PathTween Tweens::Path(Transform* transform, std::vector<Vector3> points, float duration,

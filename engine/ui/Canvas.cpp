@@ -66,26 +66,24 @@ void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) {
         GetGameObject()->AddComponent<RectTransform>();
     }
-    World& world = GetGameObject()->GetWorld();
-    world.Service<CanvasRegistry>().SetNodeSlot(GetGameObject(), &UINode::canvas, this);
+    CanvasRegistry::Of(*this).List(GetGameObject(), &UINode::canvas, this);
     // Canvases bring the pointer routing with them.
-    world.Service<EventSystem>();
+    GetGameObject()->GetWorld().Service<EventSystem>();
 }
 
 void Canvas::OnDestroy() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot<Canvas>(
-        GetGameObject(), &UINode::canvas, nullptr);
+    CanvasRegistry::Of(*this).Unlist(GetGameObject(), &UINode::canvas);
 }
 
 void Canvas::OnEnable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().Add(this);
+    CanvasRegistry::Of(*this).Add(this);
     if (IsRootCanvas()) {
         FitToScreen();
     }
 }
 
 void Canvas::OnDisable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().Remove(this);
+    CanvasRegistry::Of(*this).Remove(this);
 }
 
 void Canvas::FitToScreen() {

@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasRegistry.h"
 
@@ -23,32 +22,32 @@ void ForEachGroup(const GameObject* object, Visit visit) {
     }
 }
 
+// Whether every group that applies has the flag set.
+bool AllGroupsAllow(const GameObject* object, bool (CanvasGroup::*flag)() const) {
+    bool allowed = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) {
+        allowed = (group.*flag)();
+        return allowed;
+    });
+    return allowed;
+}
+
 }  // namespace
 
 bool CanvasGroup::AllowInteraction(const GameObject* object) {
-    bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) {
-        allowed = group.Interactable();
-        return allowed;
-    });
-    return allowed;
+    return AllGroupsAllow(object, &CanvasGroup::Interactable);
 }
 
 bool CanvasGroup::AllowRaycasts(const GameObject* object) {
-    bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) {
-        allowed = group.BlocksRaycasts();
-        return allowed;
-    });
-    return allowed;
+    return AllGroupsAllow(object, &CanvasGroup::BlocksRaycasts);
 }
 
 void CanvasGroup::OnEnable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().AddGroup(GetGameObject(), this);
+    CanvasRegistry::Of(*this).AddGroup(GetGameObject(), this);
 }
 
 void CanvasGroup::OnDisable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().RemoveGroup(GetGameObject(), this);
+    CanvasRegistry::Of(*this).RemoveGroup(GetGameObject(), this);
 }
 
 float CanvasGroup::CombinedAlpha(const GameObject* object) {

@@ -25,6 +25,10 @@ CanvasRegistry::CanvasRegistry(World& world) {
     world.AddFrameHook(FramePhase::Render, [this] { UpdateLayout(); });
 }
 
+CanvasRegistry& CanvasRegistry::Of(const Component& component) {
+    return component.GetGameObject()->GetWorld().Service<CanvasRegistry>();
+}
+
 void CanvasRegistry::Add(Canvas* canvas) {
     canvases_.push_back(canvas);
 }

@@ -7,6 +7,7 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class Component;
 class GameObject;
 class Graphic;
 class LayoutElement;
@@ -39,13 +40,16 @@ class CanvasRegistry {
     void Add(VerticalLayoutGroup* group);
     void Remove(VerticalLayoutGroup* group);
 
-    // Lists (value non-null) or unlists the component in its object's node slot.
+    // The registry of the component's world.
+    static CanvasRegistry& Of(const Component& component);
+
+    // Puts the component in its object's node slot, or empties that slot.
     template <class T>
-    void SetNodeSlot(const GameObject* object, T* UINode::*slot, T* value) {
-        if (value) {
-            nodes_[object].*slot = value;
-            return;
-        }
+    void List(const GameObject* object, T* UINode::*slot, T* component) {
+        nodes_[object].*slot = component;
+    }
+    template <class T>
+    void Unlist(const GameObject* object, T* UINode::*slot) {
         if (auto found = nodes_.find(object); found != nodes_.end()) {
             found->second.*slot = nullptr;
             EraseIfEmpty(found);

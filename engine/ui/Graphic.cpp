@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -18,13 +17,11 @@ void Graphic::Awake() {
 }
 
 void Graphic::OnEnable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot(GetGameObject(),
-                                                                      &UINode::graphic, this);
+    CanvasRegistry::Of(*this).List(GetGameObject(), &UINode::graphic, this);
 }
 
 void Graphic::OnDisable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot<Graphic>(
-        GetGameObject(), &UINode::graphic, nullptr);
+    CanvasRegistry::Of(*this).Unlist(GetGameObject(), &UINode::graphic);
 }
 
 }  // namespace engine

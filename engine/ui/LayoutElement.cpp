@@ -1,18 +1,15 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/loop/World.h"
 #include "engine/ui/CanvasRegistry.h"
 
 namespace engine {
 
 void LayoutElement::OnEnable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot(GetGameObject(),
-                                                                      &UINode::layoutElement, this);
+    CanvasRegistry::Of(*this).List(GetGameObject(), &UINode::layoutElement, this);
 }
 
 void LayoutElement::OnDisable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot<LayoutElement>(
-        GetGameObject(), &UINode::layoutElement, nullptr);
+    CanvasRegistry::Of(*this).Unlist(GetGameObject(), &UINode::layoutElement);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -108,13 +107,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::Awake() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot(GetGameObject(),
-                                                                      &UINode::rect, this);
+    CanvasRegistry::Of(*this).List(GetGameObject(), &UINode::rect, this);
 }
 
 void RectTransform::OnDestroy() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().SetNodeSlot<RectTransform>(
-        GetGameObject(), &UINode::rect, nullptr);
+    CanvasRegistry::Of(*this).Unlist(GetGameObject(), &UINode::rect);
 }
 
 RectTransform* RectTransform::ParentRect() const {

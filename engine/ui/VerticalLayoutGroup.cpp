@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -78,15 +77,15 @@ void VerticalLayoutGroup::SetLayoutVertical() {
 }
 
 void VerticalLayoutGroup::OnEnable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().Add(this);
+    CanvasRegistry::Of(*this).Add(this);
 }
 
 void VerticalLayoutGroup::OnDisable() {
-    GetGameObject()->GetWorld().Service<CanvasRegistry>().Remove(this);
+    CanvasRegistry::Of(*this).Remove(this);
 }
 
 VerticalLayoutGroup::Inputs VerticalLayoutGroup::Capture() const {
-    const CanvasRegistry& registry = GetGameObject()->GetWorld().Service<CanvasRegistry>();
+    const CanvasRegistry& registry = CanvasRegistry::Of(*this);
     const RectTransform* own = GetComponent<RectTransform>();
     const ContentSizeFitter* fitter = GetComponent<ContentSizeFitter>();
     const bool fits = fitter && fitter->IsActiveAndEnabled();
@@ -107,8 +106,8 @@ VerticalLayoutGroup::Inputs VerticalLayoutGroup::Capture() const {
         if (element && element->IgnoreLayout()) {
             continue;
         }
-        const RectTransform* rect = node->rect;
-        inputs.children.push_back({node->rect, rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(),
+        RectTransform* rect = node->rect;
+        inputs.children.push_back({rect, rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(),
                                    rect->SizeDelta(),
                                    element ? element->PreferredHeight() : -1.0f});
     }

@@ -66,13 +66,13 @@ std::shared_ptr<AnimatorController> SkaterController() {
     controller->defaultState = "Idle";
     controller->transitions = {
         {"Idle", "Skate Run", {{"StartSkate", Mode::If}}},
-        {AnimatorTransition::AnyState, "Fall", {{"Fall", Mode::If}}, false, 1.0f, false},
+        {AnimatorTransition::kAnyState, "Fall", {{"Fall", Mode::If}}, false, 1.0f, false},
         {"Fall", "Skate Run", {{"StartSkate", Mode::If}}},
-        {AnimatorTransition::AnyState,
+        {AnimatorTransition::kAnyState,
          "Spin1",
          {{"Spin1", Mode::If}, {"MoveIndex", Mode::Equals, 0}}},
-        {AnimatorTransition::AnyState, "Couple", {{"Couple", Mode::If}}},
-        {AnimatorTransition::AnyState, "Couple", {{"Couple", Mode::If}}},
+        {AnimatorTransition::kAnyState, "Couple", {{"Couple", Mode::If}}},
+        {AnimatorTransition::kAnyState, "Couple", {{"Couple", Mode::If}}},
         {"Spin1", "Skate Run", {}, true, 1.0f},
         {"Couple", "Skate Run", {}, true, 1.0f},
     };
@@ -291,7 +291,7 @@ TEST(AnimatorControllerTest, AnAnimatorLogsABrokenControllerAndPlaysItsSoundPart
     controller->parameters = {{"Show", Type::Trigger}};
     controller->states = {{"Hidden"}, {"ScaleUp", 0.5f}, {"FadeIn", 0.5f}};
     controller->transitions = {
-        {AnimatorTransition::AnyState, "Gone", {{"Show", Mode::If}}},
+        {AnimatorTransition::kAnyState, "Gone", {{"Show", Mode::If}}},
         {"Hidden", "ScaleUp", {{"Show", Mode::If}}},
     };
     ScopedLogCapture log;

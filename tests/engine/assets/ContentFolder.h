@@ -2,13 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "engine/assets/AssetFolders.h"
+#include "tests/engine/storage/TempDirectory.h"
 
 namespace engine::test {
 
@@ -17,33 +15,21 @@ namespace engine::test {
 class ContentFolder {
   public:
     ContentFolder() {
-        std::random_device random;
-        const auto temp = std::filesystem::temp_directory_path();
-        do {
-            root_ = temp / ("frostline-assets-" + std::to_string(::getpid()) + "-" +
-                            std::to_string(random()));
-        } while (!std::filesystem::create_directory(root_));
-        std::filesystem::create_directory(root_ / "Resources");
-        std::filesystem::create_directory(root_ / "Scenes");
-        AssetFolders::SetRoot(root_);
+        std::filesystem::create_directory(folder_ / "Resources");
+        std::filesystem::create_directory(folder_ / "Scenes");
+        AssetFolders::SetRoot(folder_.Path());
     }
-    ~ContentFolder() {
-        AssetFolders::SetRoot({});
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
+    ~ContentFolder() { AssetFolders::SetRoot({}); }
 
     // Writes a file below the content folder, e.g. "Resources/Stages/Track1.json".
     void Write(const std::string& relativePath, std::string_view text) const {
-        const auto path = root_ / relativePath;
+        const auto path = folder_ / relativePath;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
 
   private:
-    std::filesystem::path root_;
+    TempDirectory folder_;
 };
 
 }  // namespace engine::test

@@ -69,25 +69,26 @@ TEST(AdKit, ShowRequestsCallBackForEveryBehaviour) {
         AdBehaviour behaviour;
         std::vector<std::string> expected;
     };
-    AdBehaviour noReward;
-    noReward.grantReward = false;
-    AdBehaviour failsToLoad;
-    failsToLoad.failToLoad = true;
-    AdBehaviour failsToDisplay;
-    failsToDisplay.failToDisplay = true;
-    AdBehaviour longShow;
-    longShow.showSeconds = 5.0f;
     // The kit loads when the SDK is initialised at 0.125; the show is asked for at 1.
     const Case cases[] = {
         {"interstitial", AdFormat::Interstitial, {}, {"displayed@1", "hidden@3"}},
         {"rewarded", AdFormat::Rewarded, {}, {"displayed@1", "reward 1 coins@3", "hidden@3"}},
-        {"rewarded without reward", AdFormat::Rewarded, noReward, {"displayed@1", "hidden@3"}},
-        {"long show", AdFormat::Interstitial, longShow, {"displayed@1", "hidden@6"}},
+        {"rewarded without reward",
+         AdFormat::Rewarded,
+         AdBehaviour{.grantReward = false},
+         {"displayed@1", "hidden@3"}},
+        {"long show",
+         AdFormat::Interstitial,
+         AdBehaviour{.showSeconds = 5.0f},
+         {"displayed@1", "hidden@6"}},
         {"display fails",
          AdFormat::Rewarded,
-         failsToDisplay,
+         AdBehaviour{.failToDisplay = true},
          {"failed: The advert failed to display@1"}},
-        {"never loaded", AdFormat::Rewarded, failsToLoad, {"failed: No advert is ready@1"}},
+        {"never loaded",
+         AdFormat::Rewarded,
+         AdBehaviour{.failToLoad = true},
+         {"failed: No advert is ready@1"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -120,9 +121,7 @@ TEST(AdKit, ShowWhileAnotherIsOnScreenFailsAndLeavesItRunning) {
 }
 
 TEST(AdKit, FailedLoadsAreNotifiedAndRetriedEveryThreeSeconds) {
-    AdBehaviour failsToLoad;
-    failsToLoad.failToLoad = true;
-    KitStage stage(AdFormat::Rewarded, failsToLoad);
+    KitStage stage(AdFormat::Rewarded, {.failToLoad = true});
     std::vector<std::string> failures;
     stage.kit.OnLoadFailed().Subscribe([&](const AdError& error) {
         failures.push_back(fmt::format("{} {}@{}", error.adUnitId, error.message,
@@ -203,9 +202,7 @@ TEST(AdKit, RaisesItsInitialisedNotificationAfterTheSdk) {
 
 TEST(AdKit, WorldsOnSeparateThreadsKeepTheirOwnAdverts) {
     auto play = [](bool failToLoad, bool& ready) {
-        AdBehaviour behaviour;
-        behaviour.failToLoad = failToLoad;
-        KitStage stage(AdFormat::Rewarded, behaviour);
+        KitStage stage(AdFormat::Rewarded, {.failToLoad = failToLoad});
         stage.StepSeconds(1.0f);
         ready = stage.kit.IsRewardedVideoReady();
     };

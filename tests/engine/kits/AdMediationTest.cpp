@@ -93,15 +93,6 @@ TEST(AdMediation, FullScreenAdvertsFollowTheirBehaviourOnUnscaledTime) {
         AdBehaviour behaviour;
         std::vector<std::string> expected;
     };
-    AdBehaviour noReward;
-    noReward.grantReward = false;
-    AdBehaviour failsToLoad;
-    failsToLoad.failToLoad = true;
-    AdBehaviour failsToDisplay;
-    failsToDisplay.failToDisplay = true;
-    AdBehaviour quick;
-    quick.loadSeconds = 0.0f;
-    quick.showSeconds = 0.25f;
     // Initialised at 0.125, when the load starts; a load ends in the frame hook at or after its
     // delay (the next frame for none), and the show starts in that frame.
     const Case cases[] = {
@@ -115,16 +106,19 @@ TEST(AdMediation, FullScreenAdvertsFollowTheirBehaviourOnUnscaledTime) {
          {"loaded@0.625", "displayed@0.625", "reward 1 coins@2.625", "hidden@2.625"}},
         {"rewarded without reward",
          AdFormat::Rewarded,
-         noReward,
+         AdBehaviour{.grantReward = false},
          {"loaded@0.625", "displayed@0.625", "hidden@2.625"}},
-        {"load fails", AdFormat::Rewarded, failsToLoad, {"load failed: No fill@0.625"}},
+        {"load fails",
+         AdFormat::Rewarded,
+         AdBehaviour{.failToLoad = true},
+         {"load failed: No fill@0.625"}},
         {"display fails",
          AdFormat::Interstitial,
-         failsToDisplay,
+         AdBehaviour{.failToDisplay = true},
          {"loaded@0.625", "display failed: The advert failed to display@0.625"}},
         {"quick",
          AdFormat::Rewarded,
-         quick,
+         AdBehaviour{.loadSeconds = 0.0f, .showSeconds = 0.25f},
          {"loaded@0.25", "displayed@0.25", "reward 1 coins@0.5", "hidden@0.5"}},
     };
     for (const Case& test : cases) {
