@@ -98,20 +98,24 @@ void World::ForEachStarted(Hook hook) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component->started_ && component->IsActiveAndEnabled()) {
+        // enabledNotified_ is "active and enabled", kept on the component itself so this pass
+        // does not touch every game object.
+        if (component->started_ && component->enabledNotified_) {
             hook(component);
         }
     }
 }
 
 void World::RunStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
+    // Start may add components; they start in this same pass.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i];
         if (!component->started_ && component->IsActiveAndEnabled()) {
             component->started_ = true;
             component->Start();
         }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void World::RunFixedSteps() {
@@ -139,6 +143,7 @@ GameObject* World::CreateGameObject(std::string name) {
 void World::RegisterComponent(Component* component) {
     if (!dynamic_cast<Transform*>(component)) {
         components_.push_back(component);
+        unstarted_.push_back(component);
     }
 }
 
@@ -147,7 +152,9 @@ void World::Enable(Component* component) {
         component->awoken_ = true;
         component->Awake();
     }
-    if (component->enabled_ && !component->enabledNotified_ && !component->destroyed_) {
+    // Awake may have deactivated the object or disabled the component.
+    if (component->enabled_ && !component->enabledNotified_ && !component->destroyed_ &&
+        component->gameObject_->ActiveInHierarchy()) {
         component->enabledNotified_ = true;
         component->OnEnable();
     }
@@ -365,6 +372,7 @@ void World::Compact() {
     }
     hasDeadEntries_ = false;
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(unstarted_, [](const Component* c) { return c->destroyed_; });
     for (auto& object : objects_) {
         std::erase_if(object->components_, [](const auto& c) { return !c->IsAlive(); });
     }

@@ -115,6 +115,8 @@ class World {
     std::unique_ptr<StreamScheduler> streams_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Registered components whose Start has not run yet, in registration order.
+    std::vector<Component*> unstarted_;
     std::vector<DelayedDestroy> pendingDestroys_;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
     std::vector<ServiceSlot> services_;

@@ -40,10 +40,6 @@ void Component::SetEnabled(bool enabled) {
     enabled ? world.Enable(this) : world.Disable(this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject_->ActiveInHierarchy()) {
         Log::Error(

@@ -86,6 +86,10 @@ class Component : public Object {
 
 namespace engine {
 
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

@@ -146,6 +146,21 @@ TEST(FrameOrder, ReparentingUnderInactiveParentDisablesAndBack) {
     EXPECT_EQ(journal, (std::vector<std::string>{"o.OnDisable", "o.OnEnable"}));
 }
 
+TEST(FrameOrder, AwakeThatDeactivatesItsObjectGetsNoOnEnableNorUpdate) {
+    std::vector<std::string> journal;
+    World world;
+    struct HidesItself : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {
+            Recorder::Awake();
+            GetGameObject()->SetActive(false);
+        }
+    };
+    GameObject::Create("shy")->AddComponent<HidesItself>(journal, "s");
+    world.Step(kFrame);
+    EXPECT_EQ(journal, std::vector<std::string>{"s.Awake"});
+}
+
 TEST(FrameOrder, InactiveObjectAwakensOnFirstActivation) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     World world;
