@@ -70,6 +70,7 @@ void RegisterControllerParts(TypeRegistry& registry) {
     registry.RegisterStruct<AnimatorState>("AnimatorState",
                                            [](TypeDescription<AnimatorState>& type) {
                                                type.Field("name", &AnimatorState::name)
+                                                   .Field("motion", &AnimatorState::motion)
                                                    .Field("duration", &AnimatorState::duration)
                                                    .Field("loop", &AnimatorState::loop)
                                                    .Field("events", &AnimatorState::events);
