@@ -72,5 +72,5 @@ void Activity::SetActivityPrepared(bool prep) {
 }
 
 void Activity::Discard() {
-    engine::Log::Warning("Activity Discard: Activity doesn't really need to be discarded.", this);
+    engine::Log::Warning("Activity Discard: Activity doesn't really need to be discarded.", Name());
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/WhileAlive.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"
 
@@ -18,12 +17,24 @@ void ActivityManager::Init() {
 }
 
 engine::Handle<Activity>& ActivityManager::Current() {
-    thread_local engine::Handle<Activity> currentActivity;
-    return currentActivity;
+    return engine::World::Current().Service<CurrentSlot>().activity;
+}
+
+std::vector<Activity*> ActivityManager::Activities() const {
+    std::vector<Activity*> live;
+    for (const engine::Handle<Activity>& handle : activities) {
+        if (Activity* activity = handle.Get()) {
+            live.push_back(activity);
+        }
+    }
+    return live;
 }
 
 void ActivityManager::GetAllActivities() {
-    activities = GetComponentsInChildren<Activity>(true);
+    activities.clear();
+    for (Activity* activity : GetComponentsInChildren<Activity>(true)) {
+        activities.emplace_back(activity);
+    }
     Current().Reset();
 }
 
@@ -40,21 +51,26 @@ void ActivityManager::InitializeActivities() {
     if (isActivitiesInitialized) {
         return;
     }
-    for (Activity* activity : activities) {
-        activity->Init();
-        activity->GetGameObject()->SetActive(false);
+    for (const engine::Handle<Activity>& handle : activities) {
+        if (Activity* activity = handle.Get()) {
+            activity->Init();
+            activity->GetGameObject()->SetActive(false);
+        }
     }
     isActivitiesInitialized = true;
 }
 
-// Not tied to the manager: these end when the bus is rebuilt at the next scene start.
+// Tied to the manager: they end with it, or when the bus is rebuilt at the next scene start.
 void ActivityManager::SubscribeGameEvents() {
-    GameEvents::Receive<GameEvents::ActivityPrepare>().Subscribe(
-        WhileAlive(this, &ActivityManager::OnActivityPrepare));
-    GameEvents::Receive<GameEvents::ActivityPrepareComplete>().Subscribe(
-        WhileAlive(this, &ActivityManager::OnActivityPrepareComplete));
-    GameEvents::Receive<GameEvents::ActivityComplete>().Subscribe(
-        WhileAlive(this, &ActivityManager::OnActivityComplete));
+    GameEvents::Receive<GameEvents::ActivityPrepare>()
+        .Subscribe([this](const auto& data) { OnActivityPrepare(data); })
+        .AddTo(this);
+    GameEvents::Receive<GameEvents::ActivityPrepareComplete>()
+        .Subscribe([this](const auto& data) { OnActivityPrepareComplete(data); })
+        .AddTo(this);
+    GameEvents::Receive<GameEvents::ActivityComplete>()
+        .Subscribe([this](const auto& data) { OnActivityComplete(data); })
+        .AddTo(this);
 }
 
 void ActivityManager::OnActivityPrepare(const GameEvents::ActivityPrepare& data) {
@@ -62,13 +78,13 @@ void ActivityManager::OnActivityPrepare(const GameEvents::ActivityPrepare& data)
         engine::Log::Error(
             "Activity cannot be prepared. Either CurrentActivity is not null or cannot prepare "
             "Activity while CurrentActivity is not null.",
-            this);
+            Name());
         return;
     }
     Activity* requested = data.Activity.Get();
     const auto found = std::find(activities.begin(), activities.end(), requested);
     if (requested && found != activities.end()) {
-        (*found)->Prepare();
+        requested->Prepare();
         return;
     }
     engine::Log::Error(

@@ -20,7 +20,8 @@ class TypeDescription;
 class ActivityManager : public Singleton<ActivityManager>, public ILifeCycle {
   public:
     static Activity* CurrentActivity() { return Current().Get(); }
-    const std::vector<Activity*>& Activities() const { return activities; }
+    // The live activities, in the order they were found.
+    std::vector<Activity*> Activities() const;
 
     static void Describe(engine::TypeDescription<ActivityManager>& type);
 
@@ -41,8 +42,9 @@ class ActivityManager : public Singleton<ActivityManager>, public ILifeCycle {
         if (!manager) {
             return nullptr;
         }
-        for (Activity* activity : manager->activities) {
-            if (typeid(*activity) == typeid(T) &&
+        for (const engine::Handle<Activity>& handle : manager->activities) {
+            Activity* activity = handle.Get();
+            if (activity && typeid(*activity) == typeid(T) &&
                 (includeDisabled || activity->GetGameObject()->ActiveSelf())) {
                 return static_cast<T*>(activity);
             }
@@ -57,9 +59,13 @@ class ActivityManager : public Singleton<ActivityManager>, public ILifeCycle {
     void OnActivityPrepareComplete(const GameEvents::ActivityPrepareComplete& data);
     void OnActivityComplete(const GameEvents::ActivityComplete& data);
 
+    // The current activity of this world.
+    struct CurrentSlot {
+        engine::Handle<Activity> activity;
+    };
     static engine::Handle<Activity>& Current();
 
     bool canPrepareWhileActive = false;
-    std::vector<Activity*> activities;
+    std::vector<engine::Handle<Activity>> activities;
     bool isActivitiesInitialized = false;
 };

@@ -31,7 +31,7 @@ void ConfigLibrary::Index(const ConfigList& configs, ConfigMap& dict, const char
         if (!config) {
             engine::Log::Error(
                 fmt::format("ConfigLibrary: entry {} of {} is empty; it is skipped", i, listName),
-                this);
+                Name());
             continue;
         }
         const auto [at, added] = dict.emplace(typeid(*config), config);
@@ -41,7 +41,7 @@ void ConfigLibrary::Index(const ConfigList& configs, ConfigMap& dict, const char
                             "use",
                             listName, engine::TypeRegistry::Current().NameOf(typeid(*config)),
                             config->Name(), i, at->second->Name()),
-                this);
+                Name());
         }
     }
 }

@@ -1,49 +1,39 @@
 #include "core/GameEvents.h"
 
 #include <algorithm>
-#include <memory>
 
-namespace {
+#include "engine/loop/World.h"
 
-struct BusState {
-    std::unique_ptr<engine::MessageBroker> broker;
-    std::vector<std::type_index> notifiers;
-    MulticastEvent<std::type_index> publishedEvent;
-};
-
-BusState& Bus() {
-    thread_local BusState state;
-    return state;
+GameEvents::Bus& GameEvents::CurrentBus() {
+    return engine::World::Current().Service<Bus>();
 }
 
-}  // namespace
-
 void GameEvents::Init() {
-    Bus().notifiers.clear();
+    CurrentBus().notifiers.clear();
     Dispose();
-    Bus().broker = std::make_unique<engine::MessageBroker>();
+    CurrentBus().broker = std::make_unique<engine::MessageBroker>();
 }
 
 void GameEvents::Dispose() {
-    if (auto broker = std::move(Bus().broker)) {
+    if (auto broker = std::move(CurrentBus().broker)) {
         broker->Dispose();
     }
 }
 
 engine::MessageBroker* GameEvents::Broker() {
-    return Bus().broker.get();
+    return CurrentBus().broker.get();
 }
 
 const std::vector<std::type_index>& GameEvents::Notifiers() {
-    return Bus().notifiers;
+    return CurrentBus().notifiers;
 }
 
 MulticastEvent<std::type_index>& GameEvents::PublishedEvent() {
-    return Bus().publishedEvent;
+    return CurrentBus().publishedEvent;
 }
 
-void GameEvents::AddNotifier(std::type_index type) {
-    auto& notifiers = Bus().notifiers;
+void GameEvents::AddNotifier(Bus& bus, std::type_index type) {
+    auto& notifiers = bus.notifiers;
     if (std::find(notifiers.begin(), notifiers.end(), type) == notifiers.end()) {
         notifiers.push_back(type);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -16,7 +17,7 @@ class SkaterBase;
 
 // The typed event bus through which the game's components talk, and its record catalogue.
 // Delivery is synchronous, in subscription order and unbuffered. The bus is rebuilt at every
-// scene start; its state belongs to the current thread.
+// scene start; its state belongs to the current world.
 class GameEvents {
   public:
     GameEvents() = delete;
@@ -99,8 +100,13 @@ class GameEvents {
     // broker or subscribers. PublishedEvent is raised first, broker or not.
     template <class T>
     static void Publish(const T& message) {
-        PublishedEvent().Raise(std::type_index(typeid(T)));
-        if (engine::MessageBroker* broker = Broker()) {
+        Bus& bus = CurrentBus();
+        if (bus.publishedEvent.HasHandlers()) {
+            bus.publishedEvent.Raise(std::type_index(typeid(T)));
+        }
+        // A handler may re-initialise the bus and so destroy this broker mid-delivery; the
+        // broker touches nothing of its own once its subject has delivered.
+        if (engine::MessageBroker* broker = bus.broker.get()) {
             broker->Publish(message);
         }
     }
@@ -108,9 +114,9 @@ class GameEvents {
     // The shared stream of T; an empty observable (that never delivers) without a broker.
     template <class T>
     static engine::Observable<T> Receive() {
-        AddNotifier(typeid(T));
-        engine::MessageBroker* broker = Broker();
-        return broker ? broker->Receive<T>() : engine::Observable<T>();
+        Bus& bus = CurrentBus();
+        AddNotifier(bus, typeid(T));
+        return bus.broker ? bus.broker->Receive<T>() : engine::Observable<T>();
     }
 
     static engine::MessageBroker* Broker();
@@ -120,5 +126,13 @@ class GameEvents {
     static MulticastEvent<std::type_index>& PublishedEvent();
 
   private:
-    static void AddNotifier(std::type_index type);
+    // The bus of one world: every game has its own.
+    struct Bus {
+        std::unique_ptr<engine::MessageBroker> broker;
+        std::vector<std::type_index> notifiers;
+        MulticastEvent<std::type_index> publishedEvent;
+    };
+
+    static Bus& CurrentBus();
+    static void AddNotifier(Bus& bus, std::type_index type);
 };

@@ -97,14 +97,14 @@ void GameManager::InitManager(std::string_view name) {
     if (Manager* manager = engine::FindObjectOfType<Manager>()) {
         manager->Init();
     } else {
-        engine::Log::Error(fmt::format("GameManager: the scene has no {}", name), this);
+        engine::Log::Error(fmt::format("GameManager: the scene has no {}", name), Name());
     }
 }
 
 ::Activity* GameManager::GetActivityFromSelectionConfig(int index) {
     const auto config = ConfigLibrary::GetConfigByType<LevelSelectionConfig>();
     if (!config) {
-        engine::Log::Error("GameManager: no LevelSelectionConfig in the ConfigLibrary", this);
+        engine::Log::Error("GameManager: no LevelSelectionConfig in the ConfigLibrary", Name());
         return nullptr;
     }
     const std::optional<int> selection =
@@ -120,6 +120,6 @@ void GameManager::InitManager(std::string_view name) {
     }
     engine::Log::Error(
         fmt::format("GameManager: no activity plays entry {} of the level selection", *selection),
-        this);
+        Name());
     return nullptr;
 }

@@ -24,19 +24,22 @@ class MulticastEvent {
     HandlerId Add(Handler handler) {
         const HandlerId id = nextId_.fetch_add(1, std::memory_order_relaxed);
         Update([&](List& list) { list.push_back({id, handler}); });
+        count_.fetch_add(1, std::memory_order_release);
         return id;
     }
 
     void Remove(HandlerId id) {
-        Update([id](List& list) {
-            std::erase_if(list, [id](const Entry& entry) { return entry.id == id; });
+        bool removed = false;
+        Update([id, &removed](List& list) {
+            removed = std::erase_if(list, [id](const Entry& entry) { return entry.id == id; }) > 0;
         });
+        if (removed) {
+            count_.fetch_sub(1, std::memory_order_release);
+        }
     }
 
-    bool HasHandlers() const {
-        const auto list = handlers_.load();
-        return list && !list->empty();
-    }
+    // Cheap enough to ask before every raise: no list is loaded.
+    bool HasHandlers() const { return count_.load(std::memory_order_acquire) != 0; }
 
     void Raise(Args... args) const {
         const auto list = handlers_.load();
@@ -67,5 +70,7 @@ class MulticastEvent {
     }
 
     std::atomic<std::shared_ptr<const List>> handlers_;
+    // Handlers added minus handlers removed: exact once concurrent edits have returned.
+    std::atomic<std::size_t> count_{0};
     std::atomic<HandlerId> nextId_{1};
 };

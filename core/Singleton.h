@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/loop/World.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Objects.h"
 
-// Base of the game's manager components: one registered Instance of T per thread. The
+// Base of the game's manager components: one registered Instance of T per world. The
 // instance reads empty once its component is destroyed, so a reloaded scene never sees the
 // previous scene's manager.
 template <class T>
@@ -30,8 +31,11 @@ class Singleton : public engine::Component {
     }
 
   private:
+    struct Registration {
+        engine::Handle<T> instance;
+    };
+
     static engine::Handle<T>& Registered() {
-        thread_local engine::Handle<T> instance;
-        return instance;
+        return engine::World::Current().Service<Registration>().instance;
     }
 };

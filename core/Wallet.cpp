@@ -6,7 +6,6 @@
 #include "core/ConfigLibrary.h"
 #include "core/GameplayConfig.h"
 #include "core/PrefsManager.h"
-#include "core/WhileAlive.h"
 #include "engine/log/Log.h"
 
 using GameSystem::PrefsManager;
@@ -28,14 +27,17 @@ void Wallet::Init() {
     InitializeSingleton(this, false);
     gameplayConfig = ConfigLibrary::GetConfigByType<GameplayConfig>();
     if (!gameplayConfig) {
-        engine::Log::Error("Wallet: no GameplayConfig in the ConfigLibrary; reactions pay 0", this);
+        engine::Log::Error("Wallet: no GameplayConfig in the ConfigLibrary; reactions pay 0",
+                           Name());
     }
     InitializeCurrency();
-    // Not tied to the wallet: these end when the bus is rebuilt at the next scene start.
-    GameEvents::Receive<GameEvents::AddToWallet>().Subscribe(
-        WhileAlive(this, &Wallet::OnAddToWallet));
-    GameEvents::Receive<GameEvents::ShowReaction>().Subscribe(
-        WhileAlive(this, &Wallet::OnShowReaction));
+    // Tied to the wallet: they end with it, or when the bus is rebuilt at the next scene start.
+    GameEvents::Receive<GameEvents::AddToWallet>()
+        .Subscribe([this](const auto& data) { OnAddToWallet(data); })
+        .AddTo(this);
+    GameEvents::Receive<GameEvents::ShowReaction>()
+        .Subscribe([this](const auto& data) { OnShowReaction(data); })
+        .AddTo(this);
 }
 
 void Wallet::SaveCurrency() {

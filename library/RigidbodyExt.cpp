@@ -14,7 +14,7 @@ void RigidbodyExt::ImpulseToLandOn(engine::Rigidbody* rb, engine::Vector3 target
         engine::Log::Error(
             fmt::format("ImpulseToLandOn: period {} is not positive; the body is not launched",
                         period),
-            rb);
+            rb ? rb->Name() : std::string());
         return;
     }
     rb->SetIsKinematic(false);

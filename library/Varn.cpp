@@ -40,7 +40,7 @@ void Varn::Log(std::string_view message, std::optional<engine::Color> color,
     std::string line = fmt::format("<color=#{:02X}", ChannelByte(tint.r));
     line += fmt::format("{:02X}", ChannelByte(tint.g));
     line += fmt::format("{:02X}>{}</color>", ChannelByte(tint.b), message);
-    engine::Log::Info(line, highlight);
+    engine::Log::Info(line, highlight ? highlight->Name() : std::string());
 }
 
 }  // namespace VarnLibrary

@@ -30,7 +30,7 @@ class UIController : public engine::Component, public ILifeCycle {
     void Init() override {
         SubscribeToGameEvents();
         if (!view) {
-            engine::Log::Error("UIController: no view is set on '" + Name() + "'", this);
+            engine::Log::Error("UIController: no view is set on '" + Name() + "'", Name());
             return;
         }
         view->Hide();

@@ -54,7 +54,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     for (const std::string& problem : controller_->Validate()) {
         Log::Error(fmt::format("Animator controller '{}': {}", controller_->name, problem),
-                   GetGameObject());
+                   GetGameObject()->Name());
     }
     for (const AnimatorParameter& parameter : controller_->parameters) {
         ParameterValue value;
@@ -121,7 +121,7 @@ const Animator::ParameterValue* Animator::FindValue(std::string_view name,
     const AnimatorParameter* parameter = controller_ ? controller_->FindParameter(name) : nullptr;
     if (!parameter || parameter->type != type) {
         Log::Warning(fmt::format("Animator has no {} parameter '{}'", ToString(type), name),
-                     GetGameObject());
+                     GetGameObject()->Name());
         return nullptr;
     }
     return &values_[static_cast<std::size_t>(parameter - controller_->parameters.data())];
@@ -181,7 +181,7 @@ const std::vector<AnimatorParameter>& Animator::Parameters() const {
 void Animator::Play(std::string_view stateName) {
     const AnimatorState* state = controller_ ? controller_->FindState(stateName) : nullptr;
     if (!state) {
-        Log::Warning(fmt::format("Animator has no state '{}'", stateName), GetGameObject());
+        Log::Warning(fmt::format("Animator has no state '{}'", stateName), GetGameObject()->Name());
         return;
     }
     Enter(static_cast<std::size_t>(state - controller_->states.data()));

@@ -6,7 +6,7 @@
 namespace engine {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-    world.AddFrameHook(FramePhase::AfterUpdate, [this] { Update(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Animators, [this] { Update(); });
 }
 
 void AnimatorSystem::Register(Animator* animator) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class AnimatorSystem {
 
     World& world_;
     std::vector<Handle<Animator>> animators_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

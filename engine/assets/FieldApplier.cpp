@@ -20,7 +20,7 @@ void ApplyObjectReference(const ObjectReferenceType& type, void* storage,
     if (object && !target) {
         Log::Error(reference.where + ": the object '" + object->Name() + "' has no " +
                        TypeRegistry::Current().NameOf(type.Target()),
-                   object);
+                   object->Name());
     }
     type.Set(storage, target);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/assets/ResourceCache.h"
 #include "engine/log/Log.h"
+#include "engine/loop/StreamScheduler.h"
 #include "engine/loop/World.h"
-#include "engine/rx/StreamScheduler.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ LoadResult<Asset> Resources::TryLoadAsset(const std::string& name, std::type_ind
 
 void Resources::LoadLater(std::function<void()> load) {
     World& world = World::Current();
-    world.Streams().AtFrame(world.GetClock().frameCount + 1, std::move(load));
+    world.Streams().PostAtFrame(world.GetClock().frameCount + 1, std::move(load));
 }
 
 void Resources::UnloadAsset(Asset* asset) {

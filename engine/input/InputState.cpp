@@ -5,7 +5,7 @@
 namespace engine {
 
 InputState::InputState(World& world) {
-    world.AddFrameHook(FramePhase::Input, [this] { BeginFrame(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Input, [this] { BeginFrame(); });
 }
 
 void InputState::InjectPointerDown(Vector2 position) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -58,6 +59,7 @@ class InputState {
     std::set<KeyCode> keysDown_;
     std::set<KeyCode> keysHeld_;
     std::set<KeyCode> keysUp_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

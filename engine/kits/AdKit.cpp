@@ -12,13 +12,14 @@ AdKit::AdKit(World& world)
     : world_(world),
       settings_(world.Service<KitSettings>()),
       mediation_(world.Service<AdMediation>()) {
-    subscriptions_.Add(mediation_.OnSdkInitialized().Subscribe([this](const AdSdkInitialized&) {
-        Start();
-        initializedSubject_.OnNext({});
-    }));
+    subscriptions_.push_back(
+        mediation_.OnSdkInitialized().Subscribe([this](const AdSdkInitialized&) {
+            Start();
+            initializedSubject_.OnNext({});
+        }));
     Subscribe(AdFormat::Interstitial);
     Subscribe(AdFormat::Rewarded);
-    world.AddFrameHook(FramePhase::AfterUpdate, [this] { Update(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Kits, [this] { Update(); });
     if (mediation_.IsInitialized()) {
         Start();
     }
@@ -131,34 +132,35 @@ bool AdKit::IsActive(AdFormat format, const std::string& adUnitId) const {
 void AdKit::Subscribe(AdFormat format) {
     const AdNotifications& notifications =
         format == AdFormat::Rewarded ? mediation_.RewardedAds() : mediation_.Interstitials();
-    subscriptions_.Add(notifications.LoadFailed().Subscribe([this, format](const AdError& error) {
-        if (error.adUnitId == AdUnitOf(format)) {
-            OnLoadFailedNotified(error);
-        }
-    }));
-    subscriptions_.Add(notifications.Displayed().Subscribe([this, format](const AdInfo& ad) {
+    subscriptions_.push_back(
+        notifications.LoadFailed().Subscribe([this, format](const AdError& error) {
+            if (error.adUnitId == AdUnitOf(format)) {
+                OnLoadFailedNotified(error);
+            }
+        }));
+    subscriptions_.push_back(notifications.Displayed().Subscribe([this, format](const AdInfo& ad) {
         if (IsActive(format, ad.adUnitId)) {
             OnDisplayed(ad);
         }
     }));
-    subscriptions_.Add(
+    subscriptions_.push_back(
         notifications.DisplayFailed().Subscribe([this, format](const AdError& error) {
             if (IsActive(format, error.adUnitId)) {
                 OnShowEnded(format, false, &error);
             }
         }));
-    subscriptions_.Add(
+    subscriptions_.push_back(
         notifications.RewardReceived().Subscribe([this, format](const AdRewardReceived& reward) {
             if (IsActive(format, reward.ad.adUnitId) && active_->request.onRewardReceived) {
                 active_->request.onRewardReceived(reward.reward);
             }
         }));
-    subscriptions_.Add(notifications.Hidden().Subscribe([this, format](const AdInfo& ad) {
+    subscriptions_.push_back(notifications.Hidden().Subscribe([this, format](const AdInfo& ad) {
         if (IsActive(format, ad.adUnitId)) {
             OnShowEnded(format, true, nullptr);
         }
     }));
-    subscriptions_.Add(notifications.RevenuePaid().Subscribe([this](const AdInfo& ad) {
+    subscriptions_.push_back(notifications.RevenuePaid().Subscribe([this](const AdInfo& ad) {
         userAcquisition_.OnNext({std::string(kAdRevenueEvent),
                                  {{"ad_unit", ad.adUnitId},
                                   {"format", ToString(ad.format)},

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Subscription.h"
 #include "engine/kits/AdShowRequest.h"
 #include "engine/kits/BannerPosition.h"
 #include "engine/kits/KitAnalyticsEvent.h"
 #include "engine/kits/KitSettings.h"
-#include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 
 namespace engine {
@@ -95,7 +95,8 @@ class AdKit {
     Subject<AdError> loadFailed_;
     Subject<KitAnalyticsEvent> eventLogged_;
     Subject<KitAnalyticsEvent> userAcquisition_;
-    CompositeDisposable subscriptions_;
+    std::vector<Subscription> subscriptions_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ AdMediation::AdMediation(World& world)
     : world_(world),
       settings_(world.Service<KitSettings>()),
       dispatcher_(world.Service<MainThreadDispatcher>()) {
-    world.AddFrameHook(FramePhase::AfterUpdate, [this] { Update(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Kits, [this] { Update(); });
 }
 
 void AdMediation::InitializeSdk() {

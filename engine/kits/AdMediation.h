@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/kits/AdBehaviour.h"
 #include "engine/kits/AdEvents.h"
 #include "engine/kits/AdNotifications.h"
@@ -129,6 +130,7 @@ class AdMediation {
     std::array<AdBehaviour, 3> behaviours_;
     AdNotifications interstitials_;
     AdNotifications rewarded_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

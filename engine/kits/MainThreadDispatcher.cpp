@@ -5,7 +5,7 @@
 namespace engine {
 
 MainThreadDispatcher::MainThreadDispatcher(World& world) {
-    world.AddFrameHook(FramePhase::AfterUpdate, [this] { RunPosted(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Kits, [this] { RunPosted(); });
 }
 
 void MainThreadDispatcher::RunPosted() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/Subscription.h"
 #include "engine/kits/PostQueue.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class MainThreadDispatcher {
     void RunPosted();
 
     std::shared_ptr<PostQueue> queue_ = std::make_shared<PostQueue>();
+    Subscription frameHook_;
 };
 
 }  // namespace engine

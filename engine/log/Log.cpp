@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/scene/Object.h"
-
 namespace engine {
 namespace {
 
@@ -49,24 +47,24 @@ bool CaptureSink::Contains(std::string_view message) const {
                        [&](const LogEntry& entry) { return entry.message == message; });
 }
 
-void Log::Info(std::string_view message, const Object* context) {
+void Log::Info(std::string_view message, std::string_view context) {
     Write(LogLevel::Info, message, context);
 }
 
-void Log::Warning(std::string_view message, const Object* context) {
+void Log::Warning(std::string_view message, std::string_view context) {
     Write(LogLevel::Warning, message, context);
 }
 
-void Log::Error(std::string_view message, const Object* context) {
+void Log::Error(std::string_view message, std::string_view context) {
     Write(LogLevel::Error, message, context);
 }
 
-void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
     auto& sink = CurrentSink();
     if (!sink) {
         return;
     }
-    sink->Write(LogEntry{level, std::string(message), context ? context->Name() : std::string()});
+    sink->Write(LogEntry{level, std::string(message), std::string(context)});
 }
 
 void Log::SetSink(std::shared_ptr<LogSink> sink) {

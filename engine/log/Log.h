@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Object;
-
 enum class LogLevel { Info, Warning, Error };
 
 std::string_view ToString(LogLevel level);
@@ -16,7 +14,7 @@ std::string_view ToString(LogLevel level);
 struct LogEntry {
     LogLevel level;
     std::string message;
-    // Name of the context object at the time of logging; empty without one.
+    // What the message is about, usually the name of the object concerned; may be empty.
     std::string context;
 };
 
@@ -47,13 +45,14 @@ class CaptureSink final : public LogSink {
 };
 
 // The log of the current thread. Each thread starts with a stderr sink; tests and tools
-// replace it. Sinks are shared so a caller can keep reading a capture it installed.
+// replace it. Sinks are shared so a caller can keep reading a capture it installed. The
+// context names what a message is about (a component passes its Name()).
 class Log {
   public:
-    static void Info(std::string_view message, const Object* context = nullptr);
-    static void Warning(std::string_view message, const Object* context = nullptr);
-    static void Error(std::string_view message, const Object* context = nullptr);
-    static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+    static void Info(std::string_view message, std::string_view context = {});
+    static void Warning(std::string_view message, std::string_view context = {});
+    static void Error(std::string_view message, std::string_view context = {});
+    static void Write(LogLevel level, std::string_view message, std::string_view context = {});
 
     static void SetSink(std::shared_ptr<LogSink> sink);
     static std::shared_ptr<LogSink> Sink();

@@ -11,7 +11,6 @@ HeadlessDriver::HeadlessDriver(Options options) : options_(options) {
     if (options_.seed) {
         Random::InitState(*options_.seed);
     }
-    // Input comes first so that its frame hook runs before any module reading it.
     world_.Service<InputState>();
 }
 

@@ -143,9 +143,10 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
             std::rethrow_exception(exception);
         } catch (const std::exception& error) {
             Log::Error(std::string("Routine stopped by an exception: ") + error.what(),
-                       state->owner);
+                       state->owner ? state->owner->Name() : std::string());
         } catch (...) {
-            Log::Error("Routine stopped by an unknown exception", state->owner);
+            Log::Error("Routine stopped by an unknown exception",
+                       state->owner ? state->owner->Name() : std::string());
         }
         Finish(*state);
         return;

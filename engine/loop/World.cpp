@@ -1,11 +1,21 @@
 #include "engine/loop/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <exception>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "engine/rx/StreamScheduler.h"
+#include "engine/loop/StreamScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,25 +28,91 @@ World*& CurrentWorld() {
     return world;
 }
 
+void MakeCurrent(World* world) {
+    CurrentWorld() = world;
+    RandomState::Install(world ? &world->Random() : nullptr);
+}
+
+std::string TypeNameOf(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+// The one place a component's callback is called from the frame: a throw is logged with the
+// component as context and ends that callback only.
+template <class Callback>
+void Guarded(Component& component, std::string_view hook, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("{} of {} failed: {}", hook, TypeNameOf(component), error.what()),
+                   component.Name());
+    } catch (...) {
+        Log::Error(fmt::format("{} of {} failed with an exception that is not a std::exception",
+                               hook, TypeNameOf(component)),
+                   component.Name());
+    }
+}
+
 }  // namespace
 
-World::World() : routines_(*this), streams_(std::make_unique<StreamScheduler>(*this)) {
+namespace detail {
+
+std::size_t NextServiceTypeIndex() {
+    // Type indexes are the same for every world, so they are shared by the whole process.
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace detail
+
+class World::FrameHook final : public Connection {
+  public:
+    FrameHook(World& world, std::function<void()> run) : run(std::move(run)), world_(world) {}
+
+    // The function stays until the end of the frame: it may be running now.
+    void Disconnect() override {
+        if (active) {
+            active = false;
+            world_.hasEndedHooks_ = true;
+        }
+    }
+    bool Connected() const override { return active; }
+
+    std::function<void()> run;
+    bool active = true;
+
+  private:
+    World& world_;
+};
+
+World::World() : routines_(*this), streams_(std::make_shared<StreamScheduler>(*this)) {
     previous_ = CurrentWorld();
-    CurrentWorld() = this;
+    MakeCurrent(this);
 }
 
 World::~World() {
     World* outer = CurrentWorld();
-    CurrentWorld() = this;
+    MakeCurrent(this);
     for (GameObject* root : RootObjects()) {
         DestroyNow(root);
     }
     Compact();
-    while (!services_.empty()) {
-        services_.pop_back();
+    // Services go in the reverse order of creation; one may still reach another on its way.
+    while (!serviceOwners_.empty()) {
+        ServiceOwner owner = std::move(serviceOwners_.back());
+        serviceOwners_.pop_back();
+        services_[owner.index] = nullptr;
+        owner.instance.reset();
     }
     streams_.reset();
-    CurrentWorld() = outer == this ? previous_ : outer;
+    for (auto& hooks : hooks_) {
+        hooks.clear();
+    }
+    MakeCurrent(outer == this ? previous_ : outer);
 }
 
 World& World::Current() {
@@ -69,39 +145,55 @@ void World::Step(float realDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     RunHooks(FramePhase::Input);
-    ForEachStarted([](Component* component) { component->Update(); });
+    RunHooks(FramePhase::EventSystem);
+    // Components added during a pass are listed after `count` and wait for their Start in the
+    // next frame; destroyed ones stay listed, and allocated, until the end of the frame.
+    // enabledNotified_ means "active and enabled", kept on the component itself so this pass
+    // does not touch every game object.
+    for (std::size_t i = 0, count = updaters_.size(); i < count; ++i) {
+        Component& component = *updaters_[i];
+        if (component.started_ && component.enabledNotified_) {
+            Guarded(component, "Update", [&] { component.Update(); });
+        }
+    }
     streams_->Tick();
     routines_.Tick();
-    RunHooks(FramePhase::AfterUpdate);
-    ForEachStarted([](Component* component) { component->LateUpdate(); });
+    RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::Animators);
+    RunHooks(FramePhase::Kits);
+    for (std::size_t i = 0, count = lateUpdaters_.size(); i < count; ++i) {
+        Component& component = *lateUpdaters_[i];
+        if (component.started_ && component.enabledNotified_) {
+            Guarded(component, "LateUpdate", [&] { component.LateUpdate(); });
+        }
+    }
+    RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::Render);
     EndOfFrame();
 }
 
-void World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.emplace_back(phase, std::move(hook));
+Subscription World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    auto entry = std::make_shared<FrameHook>(*this, std::move(hook));
+    hooks_[static_cast<std::size_t>(phase)].push_back(entry);
+    return Subscription(std::weak_ptr<Connection>(entry));
 }
 
 void World::RunHooks(FramePhase phase) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].first == phase) {
-            auto hook = hooks_[i].second;
-            hook();
+    auto& hooks = hooks_[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0, count = hooks.size(); i < count; ++i) {
+        FrameHook& hook = *hooks[i];
+        if (!hook.active) {
+            continue;
         }
-    }
-}
-
-template <class Hook>
-void World::ForEachStarted(Hook hook) {
-    // Components added during the pass wait for their Start in the next frame. Destroyed ones
-    // stay allocated, and listed, until the end of the frame.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        // enabledNotified_ is "active and enabled", kept on the component itself so this pass
-        // does not touch every game object.
-        if (component->started_ && component->enabledNotified_) {
-            hook(component);
+        try {
+            hook.run();
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("The {} frame hook failed: {}", ToString(phase), error.what()));
+        } catch (...) {
+            Log::Error(
+                fmt::format("The {} frame hook failed with an exception that is not a "
+                            "std::exception",
+                            ToString(phase)));
         }
     }
 }
@@ -109,10 +201,10 @@ void World::ForEachStarted(Hook hook) {
 void World::RunStarts() {
     // Start may add components; they start in this same pass.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-        Component* component = unstarted_[i];
-        if (!component->started_ && component->IsActiveAndEnabled()) {
-            component->started_ = true;
-            component->Start();
+        Component& component = *unstarted_[i];
+        if (!component.started_ && component.IsActiveAndEnabled()) {
+            component.started_ = true;
+            Guarded(component, "Start", [&] { component.Start(); });
         }
     }
     std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
@@ -122,13 +214,17 @@ void World::RunFixedSteps() {
     const double step = clock_.fixedDeltaTime;
     fixedAccumulator_ = std::min<double>(fixedAccumulator_ + clock_.deltaTime,
                                          std::max(clock_.maximumDeltaTime, clock_.fixedDeltaTime));
-    // The tolerance keeps steps from being lost to rounding when frames divide the step evenly.
-    while (fixedAccumulator_ + 1e-7 >= step) {
+    while (fixedAccumulator_ + kClockTolerance >= step) {
         fixedAccumulator_ -= step;
         clock_.fixedTime += step;
         clock_.inFixedStep = true;
-        ForEachStarted([](Component* component) { component->FixedUpdate(); });
-        RunHooks(FramePhase::PhysicsStep);
+        for (std::size_t i = 0, count = fixedUpdaters_.size(); i < count; ++i) {
+            Component& component = *fixedUpdaters_[i];
+            if (component.started_ && component.enabledNotified_) {
+                Guarded(component, "FixedUpdate", [&] { component.FixedUpdate(); });
+            }
+        }
+        RunHooks(FramePhase::Physics);
         clock_.inFixedStep = false;
     }
 }
@@ -141,29 +237,39 @@ GameObject* World::CreateGameObject(std::string name) {
 }
 
 void World::RegisterComponent(Component* component) {
-    if (!dynamic_cast<Transform*>(component)) {
-        components_.push_back(component);
-        unstarted_.push_back(component);
+    if (dynamic_cast<Transform*>(component)) {
+        return;
+    }
+    components_.push_back(component);
+    unstarted_.push_back(component);
+    if (component->frameCallbacks_ & Component::kFixedUpdate) {
+        fixedUpdaters_.push_back(component);
+    }
+    if (component->frameCallbacks_ & Component::kUpdate) {
+        updaters_.push_back(component);
+    }
+    if (component->frameCallbacks_ & Component::kLateUpdate) {
+        lateUpdaters_.push_back(component);
     }
 }
 
 void World::Enable(Component* component) {
     if (!component->awoken_) {
         component->awoken_ = true;
-        component->Awake();
+        Guarded(*component, "Awake", [&] { component->Awake(); });
     }
     // Awake may have deactivated the object or disabled the component.
     if (component->enabled_ && !component->enabledNotified_ && !component->destroyed_ &&
         component->gameObject_->ActiveInHierarchy()) {
         component->enabledNotified_ = true;
-        component->OnEnable();
+        Guarded(*component, "OnEnable", [&] { component->OnEnable(); });
     }
 }
 
 void World::Disable(Component* component) {
     if (component->enabledNotified_) {
         component->enabledNotified_ = false;
-        component->OnDisable();
+        Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
     }
 }
 
@@ -213,7 +319,7 @@ void World::DestroyNow(Component* component) {
     }
     if (dynamic_cast<Transform*>(component)) {
         Log::Error("A Transform cannot be destroyed; destroy its game object instead",
-                   component->GetGameObject());
+                   component->Name());
         return;
     }
     Disable(component);
@@ -224,8 +330,12 @@ void World::Retire(Component* component) {
     routines_.StopAllOf(component);
     component->destroyed_ = true;
     if (component->awoken_) {
-        component->OnDestroy();
+        Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
+    // Ended after OnDestroy, which may still publish; moved out first, since ending one can
+    // run code that reaches this component again.
+    auto subscriptions = std::move(component->subscriptions_);
+    subscriptions.clear();
     component->MarkDestroyed();
     hasDeadEntries_ = true;
 }
@@ -245,10 +355,8 @@ void World::DestroyNow(GameObject* object) {
             Retire(component);
         }
     }
-    auto disposables = std::move(object->disposeOnDestroy_);
-    for (auto& disposable : disposables) {
-        disposable.Dispose();
-    }
+    auto subscriptions = std::move(object->subscriptions_);
+    subscriptions.clear();
     object->transform_->DetachFromParent();
     object->MarkDestroyed();
     hasDeadEntries_ = true;
@@ -259,7 +367,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
         return;
     }
     if (object->transform_->Parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root game objects", object);
+        Log::Warning("DontDestroyOnLoad only works for root game objects", object->Name());
         return;
     }
     object->persistent_ = true;
@@ -338,7 +446,7 @@ void World::UnloadScene() {
 void World::SendTriggerEnter(GameObject* target, Collider* other) {
     for (Component* component : target->ComponentPointers()) {
         if (!component->destroyed_) {
-            component->OnTriggerEnter(other);
+            Guarded(*component, "OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
         }
     }
 }
@@ -346,7 +454,7 @@ void World::SendTriggerEnter(GameObject* target, Collider* other) {
 void World::SendTriggerExit(GameObject* target, Collider* other) {
     for (Component* component : target->ComponentPointers()) {
         if (!component->destroyed_) {
-            component->OnTriggerExit(other);
+            Guarded(*component, "OnTriggerExit", [&] { component->OnTriggerExit(other); });
         }
     }
 }
@@ -363,6 +471,12 @@ void World::EndOfFrame() {
             ++i;
         }
     }
+    if (hasEndedHooks_) {
+        hasEndedHooks_ = false;
+        for (auto& hooks : hooks_) {
+            std::erase_if(hooks, [](const auto& hook) { return !hook->active; });
+        }
+    }
     Compact();
 }
 
@@ -371,12 +485,38 @@ void World::Compact() {
         return;
     }
     hasDeadEntries_ = false;
-    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
-    std::erase_if(unstarted_, [](const Component* c) { return c->destroyed_; });
+    const auto dead = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, dead);
+    std::erase_if(fixedUpdaters_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(unstarted_, dead);
     for (auto& object : objects_) {
         std::erase_if(object->components_, [](const auto& c) { return !c->IsAlive(); });
     }
     std::erase_if(objects_, [](const auto& object) { return !object->IsAlive(); });
+}
+
+std::string_view ToString(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Physics:
+            return "Physics";
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::EventSystem:
+            return "EventSystem";
+        case FramePhase::Tweens:
+            return "Tweens";
+        case FramePhase::Animators:
+            return "Animators";
+        case FramePhase::Kits:
+            return "Kits";
+        case FramePhase::Layout:
+            return "Layout";
+        case FramePhase::Render:
+            return "Render";
+    }
+    return "Unknown";
 }
 
 }  // namespace engine

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/RoutineScheduler.h"
+#include "engine/math/RandomState.h"
 
 namespace engine {
 
@@ -19,12 +24,24 @@ class GameObject;
 class Object;
 class StreamScheduler;
 
+namespace detail {
+std::size_t NextServiceTypeIndex();
+
+// A dense index per service type, assigned on first use, so a lookup is one array access.
+template <class T>
+std::size_t ServiceTypeIndex() {
+    static const std::size_t index = NextServiceTypeIndex();
+    return index;
+}
+}  // namespace detail
+
 // Loads a scene by name into the world; returns false (after logging why) when it cannot.
 using SceneLoader = std::function<bool(const std::string& sceneName)>;
 
-// One game world: its objects, clock, routines, stream scheduler and the per-world state of the
-// engine modules. Everything process-wide in the familiar engine is per world here, and the
-// current world is per thread, so independent games can run on separate threads.
+// One game world: its objects, clock, routines, stream scheduler, random sequence and the
+// state of every engine module and game manager (its services). Everything process-wide in the
+// familiar engine is per world here, and the current world is per thread, so independent games
+// run on separate threads and a new world is a new game with nothing to reset.
 class World {
   public:
     // The new world becomes the thread's current world until it is destroyed.
@@ -43,11 +60,17 @@ class World {
     const Clock& GetClock() const { return clock_; }
     RoutineScheduler& Routines() { return routines_; }
     StreamScheduler& Streams() { return *streams_; }
+    // For stream operators that must not outlive their world's scheduler.
+    std::weak_ptr<StreamScheduler> StreamsRef() const { return streams_; }
+    RandomState& Random() { return random_; }
 
-    // The module state of type T for this world, created on first use with T(World&) or T().
+    // The state of type T for this world, created on first use with T(World&) or T(), and
+    // destroyed with the world in the reverse order of creation.
     template <class T>
     T& Service();
-    void AddFrameHook(FramePhase phase, std::function<void()> hook);
+
+    // Runs hook in its phase of every frame until the subscription ends.
+    Subscription AddFrameHook(FramePhase phase, std::function<void()> hook);
 
     GameObject* CreateGameObject(std::string name);
     // Destroys at the end of the frame (after an optional delay of game time).
@@ -79,12 +102,16 @@ class World {
     void SendTriggerEnter(GameObject* target, Collider* other);
     void SendTriggerExit(GameObject* target, Collider* other);
 
+    // Ids of this world's objects, from 1 in creation order.
+    std::uint64_t NextInstanceId() { return ++lastInstanceId_; }
+
   private:
     friend class GameObject;
     friend class Component;
 
-    struct ServiceSlot {
-        std::type_index type;
+    class FrameHook;
+    struct ServiceOwner {
+        std::size_t index;
         std::shared_ptr<void> instance;
     };
     struct DelayedDestroy {
@@ -93,57 +120,75 @@ class World {
         Object* object;
     };
 
+    template <class T>
+    T& CreateService(std::size_t index);
     void RegisterComponent(Component* component);
     void OnActiveChanged(GameObject* object, bool active);
     void Enable(Component* component);
     void Disable(Component* component);
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
-    // Stops the component's routines and sends OnDestroy; it is freed at the end of the frame.
+    // Stops the component's routines, ends its subscriptions and sends OnDestroy; it is freed
+    // at the end of the frame.
     void Retire(Component* component);
     void RunStarts();
     void RunFixedSteps();
     void RunHooks(FramePhase phase);
-    template <class Hook>
-    void ForEachStarted(Hook hook);
     void EndOfFrame();
     void UnloadScene();
     void Compact();
 
     Clock clock_;
+    RandomState random_;
     RoutineScheduler routines_;
-    std::unique_ptr<StreamScheduler> streams_;
+    std::shared_ptr<StreamScheduler> streams_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Components are listed for a per-frame callback only when their type overrides it.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     // Registered components whose Start has not run yet, in registration order.
     std::vector<Component*> unstarted_;
     std::vector<DelayedDestroy> pendingDestroys_;
-    std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
-    std::vector<ServiceSlot> services_;
+    std::array<std::vector<std::shared_ptr<FrameHook>>, kFramePhaseCount> hooks_;
+    // Indexed by service type; owned in creation order by serviceOwners_.
+    std::vector<void*> services_;
+    std::vector<ServiceOwner> serviceOwners_;
     SceneLoader sceneLoader_;
     std::string activeScene_;
     std::string pendingScene_;
     double fixedAccumulator_ = 0.0;
+    std::uint64_t lastInstanceId_ = 0;
     bool hasDeadEntries_ = false;
+    bool hasEndedHooks_ = false;
     World* previous_ = nullptr;
 };
 
 template <class T>
 T& World::Service() {
-    for (auto& slot : services_) {
-        if (slot.type == typeid(T)) {
-            return *static_cast<T*>(slot.instance.get());
-        }
+    const std::size_t index = detail::ServiceTypeIndex<T>();
+    if (index < services_.size() && services_[index]) {
+        return *static_cast<T*>(services_[index]);
     }
+    return CreateService<T>(index);
+}
+
+template <class T>
+T& World::CreateService(std::size_t index) {
     std::shared_ptr<T> instance;
     if constexpr (std::is_constructible_v<T, World&>) {
         instance = std::make_shared<T>(*this);
     } else {
         instance = std::make_shared<T>();
     }
-    T& ref = *instance;
-    services_.push_back({typeid(T), std::move(instance)});
-    return ref;
+    // The constructor may have created other services, growing the table.
+    if (index >= services_.size()) {
+        services_.resize(index + 1, nullptr);
+    }
+    services_[index] = instance.get();
+    serviceOwners_.push_back({index, instance});
+    return *instance;
 }
 
 }  // namespace engine

@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/RandomDraw.h"
+#include "engine/math/RandomState.h"
 
 namespace engine {
 
 namespace {
 
-// One generator per thread so that independent worlds on different threads do not share a
-// sequence; unseeded threads start from the system's entropy like a normal game launch.
+// Mirrors the thread's current world, which installs its own sequence.
+RandomState*& InstalledState() {
+    thread_local RandomState* state = nullptr;
+    return state;
+}
+
 std::mt19937& Generator() {
-    thread_local std::mt19937 generator{std::random_device{}()};
-    return generator;
+    return RandomState::Current().Generator();
 }
 
 // In [-1, 1].
@@ -25,8 +30,22 @@ float SignedUnit() {
 
 }  // namespace
 
+RandomState::RandomState() : generator_(std::random_device{}()) {}
+
+RandomState& RandomState::Current() {
+    RandomState* state = InstalledState();
+    if (!state) {
+        throw std::logic_error("engine::Random needs a world on this thread");
+    }
+    return *state;
+}
+
+void RandomState::Install(RandomState* state) {
+    InstalledState() = state;
+}
+
 void Random::InitState(std::uint32_t seed) {
-    Generator().seed(seed);
+    RandomState::Current().Seed(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// The engine's global generator. Each thread has its own state, seeded from the system at first
-// use; InitState makes a thread's sequence reproducible (the same on every platform).
+// The engine's generator: draws from the current world's sequence (RandomState), seeded from
+// the system when the world starts; InitState makes it reproducible (the same on every
+// platform).
 class Random {
   public:
     Random() = delete;

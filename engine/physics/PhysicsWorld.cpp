@@ -96,8 +96,8 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {
-    world.AddFrameHook(FramePhase::PhysicsStep,
-                       [this, &world] { Step(world.GetClock().fixedDeltaTime); });
+    frameHook_ = world.AddFrameHook(FramePhase::Physics,
+                                    [this, &world] { Step(world.GetClock().fixedDeltaTime); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

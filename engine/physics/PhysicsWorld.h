@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -53,6 +54,7 @@ class PhysicsWorld {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

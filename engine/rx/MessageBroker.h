@@ -1,12 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/rx/Subject.h"
 
 namespace engine {
+
+namespace detail {
+std::size_t NextMessageTypeIndex();
+
+// A dense index per message type, assigned on first use, so a broker finds a type's subject
+// by position instead of hashing its name on every publish.
+template <class T>
+std::size_t MessageTypeIndex() {
+    static const std::size_t index = NextMessageTypeIndex();
+    return index;
+}
+}  // namespace detail
 
 // A per-type publish/subscribe registry: one subject per message type. Disposing the broker
 // ends every stream it handed out.
@@ -17,14 +29,13 @@ class MessageBroker {
     MessageBroker(const MessageBroker&) = delete;
     MessageBroker& operator=(const MessageBroker&) = delete;
 
+    // A handler may dispose or destroy the broker during the delivery: nothing here touches
+    // the broker after the subject has delivered.
     template <class T>
     void Publish(const T& message) {
-        if (disposed_) {
-            return;
-        }
-        auto found = subjects_.find(typeid(T));
-        if (found != subjects_.end()) {
-            static_cast<SubjectHolder<T>*>(found->second.get())->subject.OnNext(message);
+        const std::size_t index = detail::MessageTypeIndex<T>();
+        if (index < subjects_.size() && subjects_[index]) {
+            static_cast<SubjectHolder<T>*>(subjects_[index].get())->subject.OnNext(message);
         }
     }
 
@@ -33,7 +44,11 @@ class MessageBroker {
         if (disposed_) {
             return Observable<T>();
         }
-        auto& slot = subjects_[typeid(T)];
+        const std::size_t index = detail::MessageTypeIndex<T>();
+        if (index >= subjects_.size()) {
+            subjects_.resize(index + 1);
+        }
+        auto& slot = subjects_[index];
         if (!slot) {
             slot = std::make_unique<SubjectHolder<T>>();
         }
@@ -45,10 +60,14 @@ class MessageBroker {
             return;
         }
         disposed_ = true;
-        for (auto& [type, holder] : subjects_) {
-            holder->Dispose();
-        }
+        // Moved out first: ending a stream can run code that reaches this broker again.
+        auto subjects = std::move(subjects_);
         subjects_.clear();
+        for (auto& holder : subjects) {
+            if (holder) {
+                holder->Dispose();
+            }
+        }
     }
     bool IsDisposed() const { return disposed_; }
 
@@ -67,7 +86,7 @@ class MessageBroker {
         void Dispose() override { subject.Dispose(); }
     };
 
-    std::unordered_map<std::type_index, std::unique_ptr<Holder>> subjects_;
+    std::vector<std::unique_ptr<Holder>> subjects_;
     bool disposed_ = false;
 };
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Subscription.h"
+#include "engine/loop/StreamScheduler.h"
 #include "engine/loop/World.h"
-#include "engine/rx/Disposable.h"
-#include "engine/rx/StreamScheduler.h"
 
 namespace engine {
 
@@ -31,12 +31,14 @@ struct Observer {
 };
 
 // A cold stream: each subscription runs the subscribe function, which wires the observer to
-// its source and returns what ends the wiring. Delivery is synchronous unless an operator
-// moves it to the world's stream scheduler.
+// its source and returns the subscription that ends the wiring. Delivery is synchronous unless
+// an operator moves it to the world's stream scheduler. Operator state is owned by the
+// subscription and by the source's entry for it, never by both in a cycle, so it is released as
+// soon as either ends.
 template <class T>
 class Observable {
   public:
-    using SubscribeFunction = std::function<Disposable(Observer<T>)>;
+    using SubscribeFunction = std::function<Subscription(Observer<T>)>;
 
     Observable() = default;
     explicit Observable(SubscribeFunction subscribe) : subscribe_(std::move(subscribe)) {}
@@ -44,15 +46,12 @@ class Observable {
     // An empty observable (from a missing source) never delivers.
     explicit operator bool() const { return static_cast<bool>(subscribe_); }
 
-    Disposable Subscribe(std::function<void(const T&)> onNext,
-                         std::function<void()> onCompleted = {}) const {
-        if (!subscribe_) {
-            return Disposable::Empty();
-        }
-        return subscribe_(Observer<T>{std::move(onNext), std::move(onCompleted)});
+    Subscription Subscribe(std::function<void(const T&)> onNext,
+                           std::function<void()> onCompleted = {}) const {
+        return Subscribe(Observer<T>{std::move(onNext), std::move(onCompleted)});
     }
-    Disposable Subscribe(Observer<T> observer) const {
-        return subscribe_ ? subscribe_(std::move(observer)) : Disposable::Empty();
+    Subscription Subscribe(Observer<T> observer) const {
+        return subscribe_ ? subscribe_(std::move(observer)) : Subscription();
     }
 
     Observable Where(std::function<bool(const T&)> predicate) const {
@@ -103,7 +102,7 @@ class Observable {
             if (state->done) {
                 state->upstream.Dispose();
             }
-            return Disposable([state] {
+            return Subscription([state] {
                 state->done = true;
                 state->upstream.Dispose();
             });
@@ -132,55 +131,75 @@ class Observable {
         return Observable<std::vector<T>>(
             [source, quietSeconds](Observer<std::vector<T>> observer) {
                 auto state = std::make_shared<BurstState>();
-                StreamScheduler& scheduler = World::Current().Streams();
+                std::weak_ptr<StreamScheduler> streams = World::Current().StreamsRef();
+                std::weak_ptr<BurstState> weakState = state;
                 state->upstream =
-                    source.Subscribe([state, observer, quietSeconds, &scheduler](const T& v) {
+                    source.Subscribe([weakState, observer, quietSeconds, streams](const T& v) {
+                        auto state = weakState.lock();
+                        auto scheduler = streams.lock();
+                        if (!state || !scheduler) {
+                            return;
+                        }
                         state->buffer.push_back(v);
-                        state->timer.Dispose();
-                        state->timer = scheduler.AfterSeconds(quietSeconds, [state, observer] {
-                            auto burst = std::exchange(state->buffer, {});
-                            observer.Next(burst);
+                        state->timer = scheduler->AfterSeconds(quietSeconds, [weakState, observer] {
+                            if (auto state = weakState.lock()) {
+                                observer.Next(std::exchange(state->buffer, {}));
+                            }
                         });
                     });
-                return Disposable([state] {
-                    state->upstream.Dispose();
-                    state->timer.Dispose();
-                });
+                return Subscription(std::shared_ptr<Connection>(state));
             });
     }
 
   private:
     struct FirstState {
-        Disposable upstream;
+        Subscription upstream;
         bool done = false;
     };
-    struct BurstState {
-        Disposable upstream;
-        Disposable timer;
+    // Owned by the downstream subscription alone: the source and the scheduler refer to it
+    // weakly, so dropping that subscription releases everything.
+    struct BurstState final : Connection {
+        Subscription upstream;
+        Subscription timer;
         std::vector<T> buffer;
+
+        void Disconnect() override {
+            upstream.Dispose();
+            timer.Dispose();
+        }
+        bool Connected() const override { return !upstream.IsDisposed(); }
     };
-    struct DeferredState {
-        Disposable upstream;
-        std::vector<Disposable> pending;
+    struct DeferredState final : Connection {
+        Subscription upstream;
+        std::vector<Subscription> pending;
+
+        void Disconnect() override {
+            upstream.Dispose();
+            pending.clear();
+        }
+        bool Connected() const override { return !upstream.IsDisposed(); }
     };
 
-    // Re-delivers each value through the scheduler; disposing cancels undelivered values.
+    // Re-delivers each value through the scheduler of the world it was subscribed in;
+    // disposing cancels undelivered values.
     template <class Schedule>
     Observable Deferred(Schedule schedule) const {
         auto source = *this;
         return Observable([source, schedule](Observer<T> observer) {
             auto state = std::make_shared<DeferredState>();
-            StreamScheduler& scheduler = World::Current().Streams();
-            state->upstream = source.Subscribe([state, observer, schedule, &scheduler](const T& v) {
-                std::erase_if(state->pending, [](const Disposable& d) { return d.IsDisposed(); });
-                state->pending.push_back(schedule(scheduler, [observer, v] { observer.Next(v); }));
-            });
-            return Disposable([state] {
-                state->upstream.Dispose();
-                for (auto& pending : state->pending) {
-                    pending.Dispose();
+            std::weak_ptr<StreamScheduler> streams = World::Current().StreamsRef();
+            std::weak_ptr<DeferredState> weakState = state;
+            state->upstream = source.Subscribe([weakState, observer, schedule,
+                                                streams](const T& v) {
+                auto state = weakState.lock();
+                auto scheduler = streams.lock();
+                if (!state || !scheduler) {
+                    return;
                 }
+                std::erase_if(state->pending, [](const Subscription& s) { return s.IsDisposed(); });
+                state->pending.push_back(schedule(*scheduler, [observer, v] { observer.Next(v); }));
             });
+            return Subscription(std::shared_ptr<Connection>(state));
         });
     }
 

@@ -44,7 +44,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject_->ActiveInHierarchy()) {
         Log::Error(
             "Routine couldn't be started because the game object '" + Name() + "' is inactive",
-            this);
+            Name());
         return {};
     }
     return gameObject_->GetWorld().Routines().Start(this, std::move(routine));
@@ -66,6 +66,13 @@ Routine InvokeAfter(std::function<void()> action, float seconds) {
 }
 
 }  // namespace
+
+void Component::Own(Subscription subscription) {
+    // A retired component keeps nothing: the subscription ends here.
+    if (!destroyed_) {
+        subscriptions_.push_back(std::move(subscription));
+    }
+}
 
 RoutineHandle Component::Invoke(std::function<void()> action, float seconds) {
     return StartRoutine(InvokeAfter(std::move(action), seconds));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Object.h"
 
@@ -16,7 +19,8 @@ class World;
 
 // A behaviour attached to a game object. The world calls the life-cycle hooks in the engine's
 // usual order: Awake and OnEnable at activation, Start before the first Update, then FixedUpdate,
-// Update and LateUpdate every frame while the component is enabled and its object active.
+// Update and LateUpdate every frame while the component is enabled and its object active. A hook
+// that throws is logged with the component's name; the frame goes on.
 class Component : public Object {
   public:
     ~Component() override;
@@ -53,6 +57,10 @@ class Component : public Object {
     // Calls action after the given seconds of game time, as a routine of this component.
     RoutineHandle Invoke(std::function<void()> action, float seconds);
 
+    // Keeps the subscription until this component is destroyed (its object may live on).
+    // `subscription.AddTo(this)` calls this.
+    void Own(Subscription subscription);
+
   protected:
     Component() = default;
 
@@ -71,7 +79,15 @@ class Component : public Object {
     friend class GameObject;
     friend class World;
 
+    // The per-frame hooks a component type overrides: the world lists a component only for
+    // those, so a hook left empty costs nothing per frame.
+    enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr std::uint8_t FrameCallbacksOf();
+
     GameObject* gameObject_ = nullptr;
+    std::vector<Subscription> subscriptions_;
+    std::uint8_t frameCallbacks_ = kFixedUpdate | kUpdate | kLateUpdate;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -85,6 +101,29 @@ class Component : public Object {
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+// T inherits a hook when naming it through T finds Component's own; an override anywhere in
+// T's chain (public, protected or private, where this check cannot name it) counts as one.
+template <class T>
+constexpr std::uint8_t Component::FrameCallbacksOf() {
+    std::uint8_t callbacks = 0;
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+                  }) {
+        callbacks |= kFixedUpdate;
+    }
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+                  }) {
+        callbacks |= kUpdate;
+    }
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+                  }) {
+        callbacks |= kLateUpdate;
+    }
+    return callbacks;
+}
 
 inline bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();

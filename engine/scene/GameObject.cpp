@@ -68,6 +68,16 @@ std::vector<Component*> GameObject::ComponentPointers() const {
     return live;
 }
 
+void GameObject::Own(Subscription subscription) {
+    if (IsAlive() && !destroying_) {
+        subscriptions_.push_back(std::move(subscription));
+    }
+}
+
+void GameObject::SetFrameCallbacks(Component& component, std::uint8_t callbacks) {
+    component.frameCallbacks_ = callbacks;
+}
+
 bool GameObject::IsLive(const Component* component) {
     return !component->destroyed_;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/rx/Disposable.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 
@@ -45,6 +46,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        SetFrameCallbacks(*raw, T::template FrameCallbacksOf<T>());
         Attach(std::move(component));
         return raw;
     }
@@ -96,10 +98,10 @@ class GameObject final : public Object {
     GameObject* ParentObject() const;
     std::vector<GameObject*> ChildObjects() const;
 
-    // Ties a subscription (or any disposable) to this object: disposed when it is destroyed.
-    void DisposeOnDestroy(Disposable disposable) {
-        disposeOnDestroy_.push_back(std::move(disposable));
-    }
+    // Keeps the subscription until this object is destroyed: the explicit form, for a
+    // subscription that must outlive the component that made it. `subscription.AddTo(object)`
+    // calls this.
+    void Own(Subscription subscription);
 
   private:
     friend class World;
@@ -111,6 +113,7 @@ class GameObject final : public Object {
     // After a change of parent, activity or destruction state: refreshes the cache and, if
     // this object's activity changed, sends the enable or disable callbacks down the tree.
     void OnHierarchyChanged(bool wasActive);
+    static void SetFrameCallbacks(Component& component, std::uint8_t callbacks);
     void Attach(std::unique_ptr<Component> component);
     static bool IsLive(const Component* component);
 
@@ -136,7 +139,7 @@ class GameObject final : public Object {
     World* world_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Disposable> disposeOnDestroy_;
+    std::vector<Subscription> subscriptions_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 
 namespace engine {
 
 // A non-owning reference to an engine object that reads empty once the object is destroyed,
-// so components can hold references to others without dangling.
+// so components can hold references to others without dangling. The pointer is taken
+// explicitly with Get(), which is null for a dead target. Dereferencing a dead handle is a
+// programming error: it is checked in every build and throws std::logic_error, which the frame
+// logs against the component whose callback did it.
 template <class T>
 class Handle {
   public:
@@ -19,10 +25,15 @@ class Handle {
         : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return alive_ && *alive_ ? object_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const {
+        T* object = Get();
+        if (!object) {
+            throw std::logic_error("Dereferenced a handle whose object is gone");
+        }
+        return object;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
-    operator T*() const { return Get(); }
 
     void Reset() {
         object_ = nullptr;

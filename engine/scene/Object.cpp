@@ -1,16 +1,12 @@
 #include "engine/scene/Object.h"
 
+#include "engine/loop/World.h"
+
 namespace engine {
-namespace {
 
-std::uint64_t NextInstanceId() {
-    thread_local std::uint64_t next = 0;
-    return ++next;
-}
-
-}  // namespace
-
-Object::Object() : instanceId_(NextInstanceId()), alive_(std::make_shared<bool>(true)) {}
+Object::Object()
+    : instanceId_(World::TryCurrent() ? World::TryCurrent()->NextInstanceId() : 0),
+      alive_(std::make_shared<bool>(true)) {}
 
 Object::~Object() {
     *alive_ = false;

@@ -18,6 +18,8 @@ class Object {
     virtual const std::string& Name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
 
+    // Unique within the world that was current when the object was made (from 1, in creation
+    // order, so a replayed game gives its objects the same ids); 0 without a world.
     std::uint64_t InstanceId() const { return instanceId_; }
     bool IsAlive() const { return *alive_; }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 TweenManager::TweenManager(World& world) : world_(world) {
-    world.AddFrameHook(FramePhase::AfterUpdate, [this] { Update(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Tweens, [this] { Update(); });
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Subscription.h"
+
 namespace engine {
 
 class Object;
@@ -24,6 +26,7 @@ class TweenManager {
 
     World& world_;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

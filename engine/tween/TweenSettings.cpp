@@ -1,21 +1,23 @@
 #include "engine/tween/TweenSettings.h"
 
+#include "engine/loop/World.h"
+
 namespace engine {
 namespace {
 
-Ease& CurrentDefaultEase() {
-    thread_local Ease ease = Ease::OutQuad;
-    return ease;
-}
+// The settings of one world.
+struct TweenDefaults {
+    Ease ease = Ease::OutQuad;
+};
 
 }  // namespace
 
 Ease TweenSettings::DefaultEase() {
-    return CurrentDefaultEase();
+    return World::Current().Service<TweenDefaults>().ease;
 }
 
 void TweenSettings::SetDefaultEase(Ease ease) {
-    CurrentDefaultEase() = ease;
+    World::Current().Service<TweenDefaults>().ease = ease;
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Project-wide tween settings of the current thread.
+// Project-wide tween settings of the current world.
 class TweenSettings {
   public:
     // The ease of new tweens that set none; OutQuad unless changed.

@@ -130,7 +130,7 @@ PathTween Tweens::Path(Transform* transform, std::vector<Vector3> points, float 
     }
     if (points.size() < 2) {
         Log::Error("Path tween needs at least two points, got " + std::to_string(points.size()),
-                   transform->GetGameObject());
+                   transform->GetGameObject()->Name());
         return {};
     }
     return PathTween(Start(std::make_unique<PathDriver>(

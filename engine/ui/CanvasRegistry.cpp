@@ -22,7 +22,7 @@ int Depth(const GameObject* object) {
 }  // namespace
 
 CanvasRegistry::CanvasRegistry(World& world) {
-    world.AddFrameHook(FramePhase::Render, [this] { UpdateLayout(); });
+    frameHook_ = world.AddFrameHook(FramePhase::Layout, [this] { UpdateLayout(); });
 }
 
 CanvasRegistry& CanvasRegistry::Of(const Component& component) {

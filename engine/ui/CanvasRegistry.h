@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Subscription.h"
+
 namespace engine {
 
 class Canvas;
@@ -70,6 +72,7 @@ class CanvasRegistry {
     std::vector<Canvas*> canvases_;
     std::vector<VerticalLayoutGroup*> layoutGroups_;
     NodeMap nodes_;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

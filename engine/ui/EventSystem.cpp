@@ -60,10 +60,9 @@ GameObject* ExecuteHierarchy(GameObject* start, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) {
-    // The input state's frame hook must run first, so create it before adding ours.
     world.Service<InputState>();
     world.Service<CanvasRegistry>();
-    world.AddFrameHook(FramePhase::Input, [this] { Process(); });
+    frameHook_ = world.AddFrameHook(FramePhase::EventSystem, [this] { Process(); });
 }
 
 EventSystem& EventSystem::Current() {
@@ -86,7 +85,7 @@ RaycastResult EventSystem::TopHit(Vector2 screenPosition) const {
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (selecting_) {
         Log::Error("EventSystem: an object cannot be selected while the selection is changing",
-                   object);
+                   object ? object->Name() : std::string());
         return;
     }
     if (object == selected_.Get()) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/PointerEventData.h"
@@ -58,6 +59,7 @@ class EventSystem {
     bool pressed_ = false;
     bool selecting_ = false;
     int dragThreshold_ = 10;
+    Subscription frameHook_;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class CoreTimingTest : public GameTest {
                               std::vector<std::int64_t>* values = nullptr) {
         std::vector<int> delivered;
         int frame = 0;
-        stream.Subscribe([&](std::int64_t value) {
+        auto subscription = stream.Subscribe([&](std::int64_t value) {
             delivered.push_back(frame);
             if (values) {
                 values->push_back(value);
@@ -67,7 +67,8 @@ TEST_F(CoreTimingTest, TimerEventFiresOnceOnTheScaledGameClock) {
         engine::Time::SetTimeScale(c.timeScale);
         std::vector<std::int64_t> values;
         bool completed = false;
-        Core::TimerEvent(c.seconds).Subscribe([](std::int64_t) {}, [&] { completed = true; });
+        auto timer =
+            Core::TimerEvent(c.seconds).Subscribe([](std::int64_t) {}, [&] { completed = true; });
         EXPECT_EQ(FramesOf(Core::TimerEvent(c.seconds), 20, &values), c.frames);
         EXPECT_EQ(values, std::vector<std::int64_t>{0});
         EXPECT_TRUE(completed);

@@ -20,11 +20,22 @@ class Owner : public engine::Component {};
 
 class GameEventsTest : public GameTest {
   protected:
+    // Subscribes for the rest of the test (or until the bus is rebuilt).
     template <class T>
-    engine::Disposable Note(Journal& journal, std::string label) {
+    void Note(Journal& journal, std::string label) {
+        held.push_back(Listen<T>(journal, std::move(label)));
+    }
+    template <class T>
+    void NoteTiedTo(engine::Component* owner, Journal& journal, std::string label) {
+        Listen<T>(journal, std::move(label)).AddTo(owner);
+    }
+    template <class T>
+    engine::Subscription Listen(Journal& journal, std::string label) {
         return GameEvents::Receive<T>().Subscribe(
             [&journal, label](const T&) { journal.push_back(label); });
     }
+
+    std::vector<engine::Subscription> held;
 };
 
 TEST_F(GameEventsTest, DeliversInSubscriptionOrderToExactTypeOnlyWithoutBuffering) {
@@ -43,7 +54,7 @@ TEST_F(GameEventsTest, DeliversInSubscriptionOrderToExactTypeOnlyWithoutBufferin
 
 TEST_F(GameEventsTest, NestedPublishIsDeliveredBeforeTheInnerPublishReturns) {
     Journal journal;
-    GameEvents::Receive<GameEvents::ActivityPrepare>().Subscribe([&](const auto&) {
+    auto outer = GameEvents::Receive<GameEvents::ActivityPrepare>().Subscribe([&](const auto&) {
         journal.push_back("outer before");
         GameEvents::Publish(GameEvents::ActivityPrepareComplete{});
         journal.push_back("outer after");
@@ -57,7 +68,7 @@ TEST_F(GameEventsTest, NestedPublishIsDeliveredBeforeTheInnerPublishReturns) {
 
 TEST_F(GameEventsTest, RecordsArriveAsPublished) {
     GameEvents::PlayerNameChanged received;
-    GameEvents::Receive<GameEvents::PlayerNameChanged>().Subscribe(
+    auto subscription = GameEvents::Receive<GameEvents::PlayerNameChanged>().Subscribe(
         [&](const auto& record) { received = record; });
     GameEvents::Publish(GameEvents::PlayerNameChanged{"Ada"});
     EXPECT_EQ(received.NewName, "Ada");
@@ -67,7 +78,7 @@ TEST_F(GameEventsTest, InitEndsEarlierSubscriptionsAndClearsNotifiers) {
     Journal journal;
     auto* owner = engine::GameObject::Create("owner")->AddComponent<Owner>();
     Note<GameEvents::ShowHome>(journal, "untied");
-    Note<GameEvents::ShowHome>(journal, "tied").AddTo(owner);
+    NoteTiedTo<GameEvents::ShowHome>(owner, journal, "tied");
     Note<GameEvents::ShowHome>(journal, "untied");
     ASSERT_EQ(GameEvents::Notifiers(), TypesOf<GameEvents::ShowHome>()) << "asked for once";
 
@@ -85,7 +96,7 @@ TEST_F(GameEventsTest, TiedSubscriptionEndsWithItsObjectOthersContinue) {
     Journal journal;
     engine::GameObject* object = engine::GameObject::Create("owner");
     auto* owner = object->AddComponent<Owner>();
-    Note<GameEvents::ShowHome>(journal, "tied").AddTo(owner);
+    NoteTiedTo<GameEvents::ShowHome>(owner, journal, "tied");
     Note<GameEvents::ShowHome>(journal, "untied");
 
     engine::Destroy(object);
@@ -119,6 +130,45 @@ TEST_F(GameEventsTest, PublishedEventReportsEachRecordTypeUntilRemoved) {
     GameEvents::PublishedEvent().Remove(id);
     GameEvents::Publish(GameEvents::ShowHome{});
     EXPECT_EQ(seen, (TypesOf<GameEvents::AddToWallet, GameEvents::UpdatedWallet>()));
+}
+
+TEST_F(GameEventsTest, ASubscriptionTiedToADestroyedComponentIsNeverCalled) {
+    Journal journal;
+    engine::GameObject* object = engine::GameObject::Create("owner");
+    auto* owner = object->AddComponent<Owner>();
+    NoteTiedTo<GameEvents::ShowHome>(owner, journal, "tied");
+
+    engine::Destroy(owner);  // the component only: its object lives on
+    world.Step(kFrame);
+    GameEvents::Publish(GameEvents::ShowHome{});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(object->IsAlive());
+}
+
+// Each world is a game of its own: a later world on the same thread starts with a fresh bus,
+// and nothing of an earlier world (delayed deliveries included) reaches into it.
+TEST(GameEventsWorlds, ALaterWorldOnTheSameThreadSharesNothingWithAnEarlierOne) {
+    Journal journal;
+    std::vector<engine::Subscription> firstWorldSubscriptions;
+    {
+        engine::World first;
+        GameEvents::Init();
+        firstWorldSubscriptions.push_back(
+            GameEvents::Receive<GameEvents::ShowHome>().Delay(0.5f).Subscribe(
+                [&](const auto&) { journal.push_back("first world"); }));
+        GameEvents::Publish(GameEvents::ShowHome{});  // pending when the world goes
+    }
+    engine::World second;
+    EXPECT_FALSE(GameEvents::IsInitialized()) << "a new world starts with no bus";
+    GameEvents::Init();
+    auto subscription = GameEvents::Receive<GameEvents::ShowHome>().Subscribe(
+        [&](const auto&) { journal.push_back("second world"); });
+    GameEvents::Publish(GameEvents::ShowHome{});
+    for (int i = 0; i < 60; ++i) {
+        second.Step(1.0f / 60.0f);
+    }
+    firstWorldSubscriptions.clear();  // ending them after their world is gone is harmless
+    EXPECT_EQ(journal, Journal{"second world"});
 }
 
 TEST(MulticastEventTest, ConcurrentAddAndRemoveLoseNoHandler) {

@@ -58,8 +58,9 @@ class ProbeController : public UIController<ProbeView> {
   protected:
     void SubscribeToGameEvents() override {
         UIController::SubscribeToGameEvents();
-        GameEvents::Receive<GameEvents::EndLevelText>().Subscribe(
-            [this](const auto& record) { endLevelTexts.push_back(record.levelIndex); });
+        GameEvents::Receive<GameEvents::EndLevelText>()
+            .Subscribe([this](const auto& record) { endLevelTexts.push_back(record.levelIndex); })
+            .AddTo(this);
     }
 
   private:
@@ -205,7 +206,7 @@ TEST_F(GameStartupTest, ShowsTheBannerAtOnceWhenTheAdSdkIsReady) {
 
 TEST_F(GameStartupTest, StartsWithEveryViewAndActivityOffAndAFreshBus) {
     bool staleDelivered = false;
-    GameEvents::Receive<GameEvents::ShowHome>().Subscribe(
+    auto stale = GameEvents::Receive<GameEvents::ShowHome>().Subscribe(
         [&](const auto&) { staleDelivered = true; });
     store->SetInt("LevelsCleared", 1);
     Boot();

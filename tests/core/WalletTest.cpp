@@ -30,13 +30,15 @@ class WalletTest : public GameTest {
         library->Init();
         Wallet* wallet = engine::GameObject::Create("Wallet")->AddComponent<Wallet>();
         wallet->Init();
-        GameEvents::Receive<GameEvents::UpdatedWallet>().Subscribe([this](const auto& record) {
-            announced.push_back(record.Balance);
-            storedWhenAnnounced.push_back(store->GetInt("WalletBalance", -1));
-        });
+        announcements =
+            GameEvents::Receive<GameEvents::UpdatedWallet>().Subscribe([this](const auto& record) {
+                announced.push_back(record.Balance);
+                storedWhenAnnounced.push_back(store->GetInt("WalletBalance", -1));
+            });
         return wallet;
     }
 
+    engine::Subscription announcements;
     std::vector<std::int32_t> announced;
     std::vector<std::int32_t> storedWhenAnnounced;
 };
@@ -88,7 +90,7 @@ TEST_F(WalletTest, CreditsAndDebitsAreClampedSavedAndAnnounced) {
 TEST_F(WalletTest, ReactionsPayTheirGemValueThroughTheBus) {
     BootWallet();
     std::vector<std::int32_t> paid;
-    GameEvents::Receive<GameEvents::AddToWallet>().Subscribe(
+    auto payments = GameEvents::Receive<GameEvents::AddToWallet>().Subscribe(
         [&](const auto& record) { paid.push_back(record.Amount); });
     PublishedRecords published;
 

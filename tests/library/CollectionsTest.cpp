@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/World.h"
 #include "engine/math/Random.h"
 #include "library/Collections.h"
 
@@ -42,7 +43,13 @@ std::string OutOfRangeMessage(Action action) {
     return "no std::out_of_range";
 }
 
-TEST(Collections, EmptyCollectionsAreRefusedWithTheirMessages) {
+// The picks draw from the current world's random sequence.
+class CollectionsTest : public ::testing::Test {
+  protected:
+    engine::World world;
+};
+
+TEST_F(CollectionsTest, EmptyCollectionsAreRefusedWithTheirMessages) {
     std::vector<int> emptyList;
     const std::map<std::string, int> emptyDict;
     const std::list<int> emptySequence;
@@ -60,7 +67,7 @@ TEST(Collections, EmptyCollectionsAreRefusedWithTheirMessages) {
         << "every item used";
 }
 
-TEST(Collections, OneElementCollectionsAlwaysGiveThatElement) {
+TEST_F(CollectionsTest, OneElementCollectionsAlwaysGiveThatElement) {
     const std::vector<std::string> list{"only"};
     const std::list<std::string> sequence{"only"};
     const std::map<int, std::string> dict{{4, "only"}};
@@ -72,7 +79,7 @@ TEST(Collections, OneElementCollectionsAlwaysGiveThatElement) {
     }
 }
 
-TEST(Collections, PicksDrawFromTheEngineGenerator) {
+TEST_F(CollectionsTest, PicksDrawFromTheEngineGenerator) {
     const std::vector<int> list{10, 20, 30, 40, 50};
     engine::Random::InitState(7);
     std::vector<int> first;
@@ -87,7 +94,7 @@ TEST(Collections, PicksDrawFromTheEngineGenerator) {
     EXPECT_EQ(first, again);
 }
 
-TEST(Collections, UniqueItemNeverRepeatsAUsedOne) {
+TEST_F(CollectionsTest, UniqueItemNeverRepeatsAUsedOne) {
     const std::vector<int> items{1, 2, 3, 4};
     const std::vector<int> used{1, 2, 4};
     for (int draw = 0; draw < 20; ++draw) {
@@ -95,14 +102,14 @@ TEST(Collections, UniqueItemNeverRepeatsAUsedOne) {
     }
 }
 
-TEST(Collections, RemoveRandomTakesTheElementOut) {
+TEST_F(CollectionsTest, RemoveRandomTakesTheElementOut) {
     std::vector<int> list{1, 2, 3};
     const int removed = Collections::RemoveRandom(list);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_THAT(list, ::testing::Not(::testing::Contains(removed)));
 }
 
-TEST(Collections, ShuffleSwapsDownFromTheEndAndSkipsShortLists) {
+TEST_F(CollectionsTest, ShuffleSwapsDownFromTheEndAndSkipsShortLists) {
     std::vector<int> list{0, 1, 2, 3};
     ScriptedGenerator generator{{0, 1, 0}, {}};
     Collections::Shuffle(list, generator);
@@ -123,7 +130,7 @@ TEST(Collections, ShuffleSwapsDownFromTheEndAndSkipsShortLists) {
     EXPECT_THAT(many, ::testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
-TEST(Collections, RandomEnumValuesAreTheDeclaredOnes) {
+TEST_F(CollectionsTest, RandomEnumValuesAreTheDeclaredOnes) {
     std::set<Suit> seen;
     for (int draw = 0; draw < 50; ++draw) {
         seen.insert(Collections::RandomItem(Suit::Hearts));

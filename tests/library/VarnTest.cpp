@@ -47,6 +47,7 @@ TEST(Varn, LogNamesTheHighlightedObject) {
 }
 
 TEST(Varn, WeightedElementFollowsTheWeights) {
+    engine::World world;
     engine::Random::InitState(12345);
     const std::vector<WeightedElement<char>> even{{'a', 1}, {'b', 1}};
     int firstCount = 0;

@@ -41,10 +41,12 @@ class ScreenController : public UIController<ScreenView> {
   protected:
     void SubscribeToGameEvents() override {
         UIController::SubscribeToGameEvents();
-        GameEvents::Receive<GameEvents::ShowHome>().Subscribe([this](const auto&) {
-            journal.push_back(Name() + ".ShowHome");
-            view->Show();
-        });
+        GameEvents::Receive<GameEvents::ShowHome>()
+            .Subscribe([this](const auto&) {
+                journal.push_back(Name() + ".ShowHome");
+                view->Show();
+            })
+            .AddTo(this);
     }
 
   private:

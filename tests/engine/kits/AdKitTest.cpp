@@ -123,7 +123,7 @@ TEST(AdKit, ShowWhileAnotherIsOnScreenFailsAndLeavesItRunning) {
 TEST(AdKit, FailedLoadsAreNotifiedAndRetriedEveryThreeSeconds) {
     KitStage stage(AdFormat::Rewarded, {.failToLoad = true});
     std::vector<std::string> failures;
-    stage.kit.OnLoadFailed().Subscribe([&](const AdError& error) {
+    auto subscription = stage.kit.OnLoadFailed().Subscribe([&](const AdError& error) {
         failures.push_back(fmt::format("{} {}@{}", error.adUnitId, error.message,
                                        stage.world.GetClock().unscaledTime));
     });
@@ -138,9 +138,9 @@ TEST(AdKit, LogsItsAnalyticsToTheHooks) {
     KitStage stage(AdFormat::Rewarded);
     std::vector<KitAnalyticsEvent> logged;
     std::vector<KitAnalyticsEvent> acquisition;
-    stage.kit.OnEventLogged().Subscribe(
+    auto events = stage.kit.OnEventLogged().Subscribe(
         [&](const KitAnalyticsEvent& event) { logged.push_back(event); });
-    stage.kit.OnUserAcquisitionEvent().Subscribe(
+    auto acquisitions = stage.kit.OnUserAcquisitionEvent().Subscribe(
         [&](const KitAnalyticsEvent& event) { acquisition.push_back(event); });
     stage.StepSeconds(1.0f);
 
@@ -194,7 +194,8 @@ TEST(AdKit, RaisesItsInitialisedNotificationAfterTheSdk) {
     World world;
     auto& kit = world.Service<AdKit>();
     bool notified = false;
-    kit.OnInitialized().Subscribe([&](const AdSdkInitialized&) { notified = kit.IsInitialized(); });
+    auto subscription = kit.OnInitialized().Subscribe(
+        [&](const AdSdkInitialized&) { notified = kit.IsInitialized(); });
     world.Service<AdMediation>().InitializeSdk();
     world.Step(kFrame);
     EXPECT_TRUE(notified);

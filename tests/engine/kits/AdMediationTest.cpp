@@ -27,11 +27,11 @@ class NotificationLog {
             Watch(notifications->Displayed(), "displayed");
             Watch(notifications->Clicked(), "clicked");
             Watch(notifications->Hidden(), "hidden");
-            subscriptions_.Add(notifications->LoadFailed().Subscribe(
+            subscriptions_.push_back(notifications->LoadFailed().Subscribe(
                 [this](const AdError& error) { Add("load failed: " + error.message); }));
-            subscriptions_.Add(notifications->DisplayFailed().Subscribe(
+            subscriptions_.push_back(notifications->DisplayFailed().Subscribe(
                 [this](const AdError& error) { Add("display failed: " + error.message); }));
-            subscriptions_.Add(
+            subscriptions_.push_back(
                 notifications->RewardReceived().Subscribe([this](const AdRewardReceived& reward) {
                     Add(fmt::format("reward {} {}", reward.reward.amount, reward.reward.label));
                 }));
@@ -42,14 +42,14 @@ class NotificationLog {
 
   private:
     void Watch(Observable<AdInfo> stream, std::string what) {
-        subscriptions_.Add(stream.Subscribe([this, what](const AdInfo&) { Add(what); }));
+        subscriptions_.push_back(stream.Subscribe([this, what](const AdInfo&) { Add(what); }));
     }
     void Add(const std::string& what) {
         entries_.push_back(fmt::format("{}@{}", what, world_.GetClock().unscaledTime));
     }
 
     World& world_;
-    CompositeDisposable subscriptions_;
+    std::vector<Subscription> subscriptions_;
     std::vector<std::string> entries_;
 };
 
@@ -224,7 +224,7 @@ TEST(AdMediationInitialisation, CompletesInTheNextFrameAndNotifiesOnce) {
     World world;
     auto& ads = world.Service<AdMediation>();
     int notified = 0;
-    ads.OnSdkInitialized().Subscribe([&](const AdSdkInitialized&) { ++notified; });
+    auto counter = ads.OnSdkInitialized().Subscribe([&](const AdSdkInitialized&) { ++notified; });
     ads.InitializeSdk();
     ads.InitializeSdk();
     EXPECT_FALSE(ads.IsInitialized());

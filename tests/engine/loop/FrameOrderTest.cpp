@@ -41,9 +41,9 @@ class Probe : public Recorder {
 TEST(FrameOrder, PhasesRunInEngineOrder) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     World world;
-    world.AddFrameHook(FramePhase::PhysicsStep, [&] { journal.push_back("Physics"); });
-    world.AddFrameHook(FramePhase::Input, [&] { journal.push_back("Input"); });
-    world.AddFrameHook(FramePhase::Render, [&] { journal.push_back("Render"); });
+    auto physics = world.AddFrameHook(FramePhase::Physics, [&] { journal.push_back("Physics"); });
+    auto input = world.AddFrameHook(FramePhase::Input, [&] { journal.push_back("Input"); });
+    auto render = world.AddFrameHook(FramePhase::Render, [&] { journal.push_back("Render"); });
     GameObject::Create("probe")->AddComponent<Probe>(journal, "p");
 
     world.Step(kFrame);
@@ -179,7 +179,7 @@ TEST(FrameOrder, InactiveObjectAwakensOnFirstActivation) {
 TEST(FixedSteps, FollowScaledGameTime) {
     World world;
     int steps = 0;
-    world.AddFrameHook(FramePhase::PhysicsStep, [&] { ++steps; });
+    auto counter = world.AddFrameHook(FramePhase::Physics, [&] { ++steps; });
     for (int i = 0; i < 60; ++i) {
         world.Step(1.0f / 60.0f);
     }
@@ -203,7 +203,7 @@ TEST(FixedSteps, FollowScaledGameTime) {
 TEST(FixedSteps, LongFrameIsCappedByMaximumDeltaTime) {
     World world;
     int steps = 0;
-    world.AddFrameHook(FramePhase::PhysicsStep, [&] { ++steps; });
+    auto counter = world.AddFrameHook(FramePhase::Physics, [&] { ++steps; });
     world.Step(5.0f);
     EXPECT_EQ(Time::DeltaTime(), Time::MaximumDeltaTime());
     EXPECT_LE(steps, static_cast<int>(Time::MaximumDeltaTime() / Time::FixedDeltaTime()) + 1);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/loop/World.h"
 #include "engine/math/SystemRandom.h"
 
 namespace engine {
@@ -21,7 +22,13 @@ std::vector<float> DrawSequence(std::uint32_t seed, int count) {
     return values;
 }
 
-TEST(RandomTest, IntRangeExcludesMaxAndCoversTheRange) {
+// Random draws from the current world's sequence.
+class RandomTest : public ::testing::Test {
+  protected:
+    World world;
+};
+
+TEST_F(RandomTest, IntRangeExcludesMaxAndCoversTheRange) {
     Random::InitState(7);
     for (const auto& [min, max] : {std::pair{0, 1}, {0, 2}, {-3, 3}, {10, 17}}) {
         std::set<int> seen;
@@ -37,7 +44,7 @@ TEST(RandomTest, IntRangeExcludesMaxAndCoversTheRange) {
     EXPECT_EQ(Random::Range(5, 2), 5);
 }
 
-TEST(RandomTest, FloatRangeStaysInsideInclusiveBounds) {
+TEST_F(RandomTest, FloatRangeStaysInsideInclusiveBounds) {
     Random::InitState(11);
     for (const auto& [min, max] :
          {std::pair{0.0f, 1.0f}, {-2.5f, 0.1f}, {0.1f, 0.3f}, {5.0f, 1.0f}}) {
@@ -55,33 +62,44 @@ TEST(RandomTest, FloatRangeStaysInsideInclusiveBounds) {
     }
 }
 
-TEST(RandomTest, SameSeedGivesSameSequence) {
+TEST_F(RandomTest, SameSeedGivesSameSequence) {
     const std::vector<float> first = DrawSequence(1234, 100);
     EXPECT_EQ(DrawSequence(1234, 100), first);
     EXPECT_NE(DrawSequence(1235, 100), first);
 }
 
-TEST(RandomTest, EachThreadHasItsOwnGenerator) {
+TEST_F(RandomTest, EachWorldHasItsOwnSequence) {
     const std::vector<float> expected = DrawSequence(99, 500);
 
-    // This thread is part-way through its own sequence while the others run.
+    // This world is part-way through its own sequence while the others run.
     Random::InitState(5);
-    const float beforeThreads = Random::Value();
-    std::vector<float> seenA, seenB;
-    std::thread a([&] { seenA = DrawSequence(99, 500); });
-    std::thread b([&] { seenB = DrawSequence(99, 500); });
+    const float beforeOthers = Random::Value();
+    std::vector<float> seenA, seenB, seenNested;
+    std::thread a([&] {
+        World own;
+        seenA = DrawSequence(99, 500);
+    });
+    std::thread b([&] {
+        World own;
+        seenB = DrawSequence(99, 500);
+    });
     a.join();
     b.join();
-    const float afterThreads = Random::Value();
+    {
+        World nested;  // current on this thread while it lives
+        seenNested = DrawSequence(99, 500);
+    }
+    const float afterOthers = Random::Value();
 
     EXPECT_EQ(seenA, expected);
     EXPECT_EQ(seenB, expected);
+    EXPECT_EQ(seenNested, expected);
     Random::InitState(5);
-    EXPECT_EQ(Random::Value(), beforeThreads);
-    EXPECT_EQ(Random::Value(), afterThreads);
+    EXPECT_EQ(Random::Value(), beforeOthers);
+    EXPECT_EQ(Random::Value(), afterOthers);
 }
 
-TEST(RandomTest, GeometricDraws) {
+TEST_F(RandomTest, GeometricDraws) {
     Random::InitState(3);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_LE(Random::InsideUnitSphere().Magnitude(), 1.0f);
