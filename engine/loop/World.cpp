@@ -23,16 +23,6 @@
 namespace engine {
 namespace {
 
-World*& CurrentWorld() {
-    thread_local World* world = nullptr;
-    return world;
-}
-
-void MakeCurrent(World* world) {
-    CurrentWorld() = world;
-    RandomState::Install(world ? &world->Random() : nullptr);
-}
-
 std::string TypeNameOf(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
@@ -89,13 +79,22 @@ class World::FrameHook final : public Connection {
     World& world_;
 };
 
+void World::MakeCurrent(World* world) {
+    current_ = world;
+    RandomState::Install(world ? &world->Random() : nullptr);
+}
+
+void World::ThrowNoWorld() {
+    throw std::logic_error("No engine world exists on this thread");
+}
+
 World::World() : routines_(*this), streams_(std::make_shared<StreamScheduler>(*this)) {
-    previous_ = CurrentWorld();
+    previous_ = current_;
     MakeCurrent(this);
 }
 
 World::~World() {
-    World* outer = CurrentWorld();
+    World* outer = current_;
     MakeCurrent(this);
     for (GameObject* root : RootObjects()) {
         DestroyNow(root);
@@ -113,18 +112,6 @@ World::~World() {
         hooks.clear();
     }
     MakeCurrent(outer == this ? previous_ : outer);
-}
-
-World& World::Current() {
-    World* world = CurrentWorld();
-    if (!world) {
-        throw std::logic_error("No engine world exists on this thread");
-    }
-    return *world;
-}
-
-World* World::TryCurrent() {
-    return CurrentWorld();
 }
 
 void World::Step(float realDeltaSeconds) {

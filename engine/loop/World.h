@@ -50,8 +50,14 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static World* TryCurrent();
+    // Inline: reached on every publish and every static engine call.
+    static World& Current() {
+        if (!current_) {
+            ThrowNoWorld();
+        }
+        return *current_;
+    }
+    static World* TryCurrent() { return current_; }
 
     // Runs one frame after the given real time has passed.
     void Step(float realDeltaSeconds);
@@ -120,6 +126,8 @@ class World {
         Object* object;
     };
 
+    [[noreturn]] static void ThrowNoWorld();
+    static void MakeCurrent(World* world);
     template <class T>
     T& CreateService(std::size_t index);
     void RegisterComponent(Component* component);
@@ -163,6 +171,8 @@ class World {
     bool hasDeadEntries_ = false;
     bool hasEndedHooks_ = false;
     World* previous_ = nullptr;
+
+    static inline thread_local World* current_ = nullptr;
 };
 
 template <class T>

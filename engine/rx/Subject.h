@@ -36,8 +36,10 @@ class Subject {
             return;
         }
         DeliveryScope scope(*state);
+        // Disposal mid-delivery deactivates every entry, so `active` alone stops the loop's
+        // calls; observers added meanwhile sit past `count`.
         const std::size_t count = state->entries.size();
-        for (std::size_t i = 0; i < count && !state->disposed; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = *state->entries[i];
             if (entry.active) {
                 entry.observer.Next(value);
