@@ -2,16 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/RegisterGameTypes.h"
 #include "engine/assets/AssetFolders.h"
-#include "engine/assets/RegisterEngineTypes.h"
 #include "engine/assets/SceneFiles.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "game/RegisterGame.h"
 
 namespace frostline {
 
@@ -31,9 +29,7 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetPath(options.dataDir);
     }
-    engine::TypeRegistry& registry = world.Service<engine::TypeRegistry>();
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterGame(world);
     engine::SceneFiles::Install(world);
 
     if (options.memoryStore) {

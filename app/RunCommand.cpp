@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/EventTrace.h"
-#include "engine/loop/HeadlessDriver.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 namespace frostline {
 

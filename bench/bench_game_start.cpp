@@ -2,8 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/RegisterGameTypes.h"
-#include "engine/assets/RegisterEngineTypes.h"
+#include "game/RegisterGame.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -38,8 +37,7 @@ class GameWorld {
   public:
     GameWorld() {
         engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
-        engine::RegisterEngineTypes(engine::TypeRegistry::Current());
-        RegisterGameTypes(engine::TypeRegistry::Current());
+        RegisterGame(world);
         engine::SceneFiles::Install(world);
     }
     ~GameWorld() { engine::PlayerPrefs::SetStore(nullptr); }

@@ -14,7 +14,6 @@
 #include "engine/kits/AdMediation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Objects.h"
-#include "ui/UIControllerManager.h"
 
 using GameSystem::PrefsManager;
 
@@ -48,11 +47,12 @@ void GameManager::Awake() {
     if (PrefsManager::PlayerName().empty()) {
         PrefsManager::SetPlayerName("Player");
     }
-    InitManager<ConfigLibrary>("ConfigLibrary");
-    InitManager<UIControllerManager>("UIControllerManager");
-    InitManager<ActivityManager>("ActivityManager");
-    InitManager<Wallet>("Wallet");
-    Run(engine::World::Current().Service<GameStartupSteps>().initLeaderboard);
+    const GameStartupSteps& steps = engine::World::Current().Service<GameStartupSteps>();
+    InitSceneManager<ConfigLibrary>("ConfigLibrary");
+    Run(steps.initUIControllers);
+    InitSceneManager<ActivityManager>("ActivityManager");
+    InitSceneManager<Wallet>("Wallet");
+    Run(steps.initLeaderboard);
 }
 
 void GameManager::Start() {
@@ -90,15 +90,6 @@ void GameManager::ShowBannerAdvert() {
         .First()
         .Subscribe([createAndShow](const engine::AdSdkInitialized&) { createAndShow(); })
         .AddTo(this);
-}
-
-template <class Manager>
-void GameManager::InitManager(std::string_view name) {
-    if (Manager* manager = engine::FindObjectOfType<Manager>()) {
-        manager->Init();
-    } else {
-        engine::Log::Error(fmt::format("GameManager: the scene has no {}", name), Name());
-    }
 }
 
 ::Activity* GameManager::GetActivityFromSelectionConfig(int index) {

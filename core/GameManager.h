@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -52,8 +51,6 @@ class GameManager : public engine::Component {
     // Creates and shows the banner advert at the bottom centre, now or once the ad
     // mediation SDK reports that it is initialised.
     void ShowBannerAdvert();
-    template <class Manager>
-    void InitManager(std::string_view name);
     ::Activity* GetActivityFromSelectionConfig(int index);
 
     std::vector<ActivityLevelDatabase> activityLevelDatabase;

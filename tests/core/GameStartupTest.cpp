@@ -114,8 +114,10 @@ class GameStartupTest : public GameTest {
         AddChild(root, "Wallet")->AddComponent<Wallet>();
 
         world.Service<GameStartupSteps>() = {
-            [this] { journal.push_back("leaderboard:" + Registered()); },
-            [this] { journal.push_back("catalogues"); },
+            .initUIControllers =
+                [] { InitSceneManager<UIControllerManager>("UIControllerManager"); },
+            .initLeaderboard = [this] { journal.push_back("leaderboard:" + Registered()); },
+            .configureCatalogues = [this] { journal.push_back("catalogues"); },
         };
     }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/AssetFolders.h"
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"

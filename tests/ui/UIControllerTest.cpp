@@ -6,7 +6,7 @@
 #include "core/GameEvents.h"
 #include "core/ILifeCycle.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeDescription.h"

@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeDescription.h"

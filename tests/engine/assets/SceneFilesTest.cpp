@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"

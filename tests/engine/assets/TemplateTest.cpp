@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Instantiate.h"
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeDescription.h"

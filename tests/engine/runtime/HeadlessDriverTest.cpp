@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/loop/HeadlessDriver.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Objects.h"

@@ -1,4 +1,4 @@
-#include "core/RegisterGameTypes.h"
+#include "core/RegisterCoreTypes.h"
 
 #include "core/ActivityManager.h"
 #include "core/AnimType.h"
@@ -9,9 +9,8 @@
 #include "core/UpgradeType.h"
 #include "core/Wallet.h"
 #include "engine/assets/TypeRegistry.h"
-#include "ui/UIControllerManager.h"
 
-void RegisterGameTypes(engine::TypeRegistry& registry) {
+void RegisterCoreTypes(engine::TypeRegistry& registry) {
     registry.RegisterEnum<AnimType>("AnimType", {{"None", AnimType::None},
                                                  {"Spin", AnimType::Spin},
                                                  {"Jump", AnimType::Jump},
@@ -28,7 +27,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
 
     registry.RegisterComponent<GameManager>("GameManager");
     registry.RegisterComponent<ConfigLibrary>("ConfigLibrary");
-    registry.RegisterComponent<UIControllerManager>("UIControllerManager");
     registry.RegisterComponent<ActivityManager>("ActivityManager");
     registry.RegisterComponent<Wallet>("Wallet");
 }

@@ -1,4 +1,4 @@
-#include "engine/loop/HeadlessDriver.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 #include "engine/input/InputState.h"
 #include "engine/math/Random.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 
 #include "engine/animation/DescribeAnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"

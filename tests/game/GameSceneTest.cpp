@@ -7,12 +7,10 @@
 #include "core/ConfigLibrary.h"
 #include "core/GameplayConfig.h"
 #include "core/LevelSelectionConfig.h"
-#include "core/RegisterGameTypes.h"
 #include "core/Wallet.h"
-#include "engine/assets/RegisterEngineTypes.h"
 #include "engine/assets/SceneFiles.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "game/RegisterGame.h"
 #include "tests/core/GameTest.h"
 #include "ui/UIControllerManager.h"
 
@@ -23,8 +21,7 @@ namespace {
 class GameSceneTest : public GameTest {
   protected:
     GameSceneTest() {
-        engine::RegisterEngineTypes(engine::TypeRegistry::Current());
-        RegisterGameTypes(engine::TypeRegistry::Current());
+        RegisterGame(world);
         engine::SceneFiles::Install(world);
     }
 };

@@ -1,0 +1,19 @@
+#include "game/RegisterGame.h"
+
+#include "core/GameStartupSteps.h"
+#include "core/RegisterCoreTypes.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/loop/World.h"
+#include "engine/runtime/RegisterEngineTypes.h"
+#include "ui/RegisterUITypes.h"
+#include "ui/UIControllerManager.h"
+
+void RegisterGame(engine::World& world) {
+    engine::TypeRegistry& registry = world.Service<engine::TypeRegistry>();
+    engine::RegisterEngineTypes(registry);
+    RegisterCoreTypes(registry);
+    RegisterUITypes(registry);
+
+    GameStartupSteps& steps = world.Service<GameStartupSteps>();
+    steps.initUIControllers = [] { InitSceneManager<UIControllerManager>("UIControllerManager"); };
+}
