@@ -1,4 +1,6 @@
 #include <string>
+#include <thread>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include "core/Wallet.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/log/Log.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/RegisterGame.h"
 #include "tests/core/GameTest.h"
 #include "ui/UIControllerManager.h"
@@ -46,6 +50,46 @@ TEST_F(GameSceneTest, BootsEveryManagerAndStartsAFreshPlayersFirstLevel) {
 
     GameEvents::Publish(GameEvents::ShowReaction{0});
     EXPECT_EQ(Wallet::Instance()->Balance(), 10) << "the wallet pays from the shipped config";
+}
+
+// Two games at once, one per thread, each booting the shipped scene: each sees only its own
+// records, managers and wallet (run under ThreadSanitizer too, with `make tsan`).
+TEST(GameSceneThreads, TwoGamesBootAtOnceWithNoSharedState) {
+    struct Outcome {
+        std::vector<std::type_index> records;
+        int balance = 0;
+        bool loaded = false;
+    };
+    auto play = [](int reactions, Outcome& outcome) {
+        engine::World world;
+        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
+        RegisterGame(world);
+        engine::SceneFiles::Install(world);
+        engine::ScopedLogCapture quiet;
+        const auto id = GameEvents::PublishedEvent().Add(
+            [&](std::type_index type) { outcome.records.push_back(type); });
+        outcome.loaded = world.LoadSceneNow("Game");
+        for (int frame = 0; frame < 30; ++frame) {
+            world.Step(1.0f / 60.0f);
+        }
+        GameEvents::PublishedEvent().Remove(id);
+        for (int i = 0; i < reactions; ++i) {
+            GameEvents::Publish(GameEvents::ShowReaction{0});
+        }
+        outcome.balance = Wallet::Instance() ? Wallet::Instance()->Balance() : -1;
+        engine::PlayerPrefs::SetStore(nullptr);
+    };
+    Outcome one, three;
+    std::thread a(play, 1, std::ref(one));
+    std::thread b(play, 3, std::ref(three));
+    a.join();
+    b.join();
+    ASSERT_TRUE(one.loaded);
+    ASSERT_TRUE(three.loaded);
+    EXPECT_EQ(one.records, three.records);
+    EXPECT_EQ(one.records.front(), std::type_index(typeid(GameEvents::ActivityPrepare)));
+    EXPECT_EQ(one.balance, 10);
+    EXPECT_EQ(three.balance, 30);
 }
 
 }  // namespace
