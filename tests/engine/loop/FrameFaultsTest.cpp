@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Objects.h"
 #include "tests/engine/loop/Recorder.h"
 
@@ -46,10 +47,10 @@ TEST(FrameFaults, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     GameObject* faultyObject = GameObject::Create("Spinner");
     faultyObject->AddComponent<Faulty>(
         journal, std::vector<std::string>{"Awake", "Start", "FixedUpdate", "Update", "LateUpdate"});
-    GameObject* doomed = GameObject::Create("after");
+    Handle<GameObject> doomed = GameObject::Create("after");
     doomed->AddComponent<Recorder>(journal, "after");
     world.Step(kFrame);
-    Destroy(doomed);
+    Destroy(doomed.Get());
     journal.clear();
 
     world.Step(kFrame);
@@ -59,7 +60,7 @@ TEST(FrameFaults, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
                                         "after.Update", "before.LateUpdate", "faulty.LateUpdate",
                                         "after.LateUpdate", "after.OnDisable", "after.OnDestroy"}))
         << "the others ran, and the end of frame destroyed 'after'";
-    EXPECT_FALSE(doomed->IsAlive());
+    EXPECT_FALSE(doomed);
 
     journal.clear();
     world.Step(kFrame);
@@ -83,13 +84,13 @@ TEST(FrameFaults, AThrowingOnDestroyStillDestroysTheObject) {
     std::vector<std::string> journal;
     World world;
     ScopedLogCapture log;
-    GameObject* object = GameObject::Create("Melon");
+    Handle<GameObject> object = GameObject::Create("Melon");
     object->AddComponent<Faulty>(journal, std::vector<std::string>{"OnDestroy"});
     object->AddComponent<Recorder>(journal, "sibling");
     world.Step(kFrame);
-    Destroy(object);
+    Destroy(object.Get());
     world.Step(kFrame);
-    EXPECT_FALSE(object->IsAlive());
+    EXPECT_FALSE(object);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "sibling.OnDestroy"), journal.end());
     EXPECT_EQ(log.Capture().Entries().size(), 1u);
 }
