@@ -9,6 +9,8 @@
 #include "core/UpgradeType.h"
 #include "core/Wallet.h"
 #include "engine/assets/TypeRegistry.h"
+#include "library/RegisterLibraryTypes.h"
+#include "ui/RegisterUITypes.h"
 #include "ui/UIControllerManager.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -31,4 +33,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<UIControllerManager>("UIControllerManager");
     registry.RegisterComponent<ActivityManager>("ActivityManager");
     registry.RegisterComponent<Wallet>("Wallet");
+
+    RegisterLibraryTypes(registry);
+    RegisterUITypes(registry);
 }
