@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/DeviceOption.h"
 #include "app/EventTrace.h"
 #include "engine/runtime/HeadlessDriver.h"
 
@@ -19,6 +20,7 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     AddSetupOptions(*run, options.setup);
+    AddDeviceOption(*run, options.device);
 }
 
 int Run(const RunOptions& options) {
@@ -29,6 +31,7 @@ int Run(const RunOptions& options) {
         std::cerr << "frostline: " << error.what() << '\n';
         return 2;
     }
+    ApplyDevice(options.device);
     EventTrace trace;
     if (!driver.LoadScene(options.scene)) {
         std::cerr << "frostline: cannot load scene '" << options.scene << "'\n";

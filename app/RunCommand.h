@@ -15,6 +15,8 @@ struct RunOptions {
     int frames = 60;
     float frameTime = 1.0f / 60.0f;
     SetupOptions setup;
+    // "WxH,MB", or empty for this machine's own facts.
+    std::string device;
 };
 
 // `frostline run`: loads a scene headless, steps it and prints the log.

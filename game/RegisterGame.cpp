@@ -5,12 +5,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/loop/World.h"
 #include "engine/runtime/RegisterEngineTypes.h"
+#include "library/RegisterLibraryTypes.h"
 #include "ui/RegisterUITypes.h"
 #include "ui/UIControllerManager.h"
 
 void RegisterGame(engine::World& world) {
     engine::TypeRegistry& registry = world.Service<engine::TypeRegistry>();
     engine::RegisterEngineTypes(registry);
+    RegisterLibraryTypes(registry);
     RegisterCoreTypes(registry);
     RegisterUITypes(registry);
 

@@ -1,5 +1,6 @@
 #include "engine/animation/DescribeAnimationTypes.h"
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/assets/TypeRegistry.h"
@@ -92,10 +93,24 @@ void RegisterControllerParts(TypeRegistry& registry) {
         });
 }
 
+void RegisterCurve(TypeRegistry& registry) {
+    registry.RegisterStruct<Keyframe>("Keyframe", [](TypeDescription<Keyframe>& type) {
+        type.Field("time", &Keyframe::time)
+            .Field("value", &Keyframe::value)
+            .Field("inTangent", &Keyframe::inTangent)
+            .Field("outTangent", &Keyframe::outTangent);
+    });
+    registry.RegisterStruct<AnimationCurve>(
+        "AnimationCurve", [](TypeDescription<AnimationCurve>& type) {
+            type.Property("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys);
+        });
+}
+
 }  // namespace
 
 void DescribeAnimationTypes(TypeRegistry& registry) {
     RegisterControllerParts(registry);
+    RegisterCurve(registry);
     registry.RegisterAsset<AnimatorControllerAsset>("AnimatorController", DescribeControllerAsset);
     registry.RegisterComponent<Animator>("Animator", DescribeAnimator);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -103,22 +104,51 @@ void DescribeCamera(TypeDescription<Camera>& type) {
         .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
 }
 
-void DescribeMeshFilter(TypeDescription<MeshFilter>& type) {
-    // Content names one of the built-in shapes. An enum is written whole, so the value read
-    // from a filter without a built-in mesh never shows.
+// Content names one of the built-in shapes. An enum is written whole, so the value read from a
+// renderer without a built-in mesh never shows.
+template <class Owner>
+void BuiltInMesh(TypeDescription<Owner>& type) {
     type.Property(
         "mesh",
-        [](const MeshFilter& filter) {
-            const auto& mesh = filter.SharedMesh();
+        [](const Owner& owner) {
+            const auto& mesh = owner.SharedMesh();
             return mesh && mesh->Shape() ? *mesh->Shape() : PrimitiveType::Cube;
         },
-        [](MeshFilter& filter, PrimitiveType shape) {
-            filter.SetSharedMesh(Mesh::Primitive(shape));
-        });
+        [](Owner& owner, PrimitiveType shape) { owner.SetSharedMesh(Mesh::Primitive(shape)); });
+}
+
+void DescribeMeshFilter(TypeDescription<MeshFilter>& type) {
+    BuiltInMesh(type);
 }
 
 void DescribeMeshRenderer(TypeDescription<MeshRenderer>& type) {
     type.Property("material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial);
+}
+
+void DescribeSkinnedMeshRenderer(TypeDescription<SkinnedMeshRenderer>& type) {
+    BuiltInMesh(type);
+    type.Property("material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .Property(
+            "rootBone",
+            [](const SkinnedMeshRenderer& renderer) {
+                return Handle<Transform>(renderer.RootBone());
+            },
+            [](SkinnedMeshRenderer& renderer, Handle<Transform> bone) {
+                renderer.SetRootBone(bone.Get());
+            })
+        .Property(
+            "bones",
+            [](const SkinnedMeshRenderer& renderer) {
+                const std::vector<Transform*> bones = renderer.Bones();
+                return std::vector<Handle<Transform>>(bones.begin(), bones.end());
+            },
+            [](SkinnedMeshRenderer& renderer, const std::vector<Handle<Transform>>& bones) {
+                std::vector<Transform*> pointers;
+                for (const Handle<Transform>& bone : bones) {
+                    pointers.push_back(bone.Get());
+                }
+                renderer.SetBones(pointers);
+            });
 }
 
 void DescribeLight(TypeDescription<Light>& type) {
@@ -170,6 +200,8 @@ void DescribeRenderTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Camera>("Camera", DescribeCamera);
     registry.RegisterComponent<MeshFilter>("MeshFilter", DescribeMeshFilter);
     registry.RegisterComponent<MeshRenderer>("MeshRenderer", DescribeMeshRenderer);
+    registry.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer",
+                                                    DescribeSkinnedMeshRenderer);
     registry.RegisterComponent<Light>("Light", DescribeLight);
     registry.RegisterComponent<ParticleSystem>("ParticleSystem", DescribeParticleSystem);
 }

@@ -11,16 +11,7 @@ engine::Bounds MeshRenderer::Bounds() const {
     if (!filter || !filter->SharedMesh()) {
         return engine::Bounds(transform->Position(), Vector3::Zero());
     }
-    const engine::Bounds local = filter->SharedMesh()->Bounds();
-    const Vector3 min = local.Min();
-    const Vector3 max = local.Max();
-    engine::Bounds world(transform->TransformPoint(min), Vector3::Zero());
-    for (int corner = 1; corner < 8; ++corner) {
-        const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
-                            corner & 4 ? max.z : min.z};
-        world.Encapsulate(transform->TransformPoint(point));
-    }
-    return world;
+    return WorldBounds(*transform, filter->SharedMesh()->Bounds());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/scene/Transform.h"
+
 namespace engine {
 
 const std::shared_ptr<Material>& Renderer::GetMaterial() {
@@ -10,6 +12,18 @@ const std::shared_ptr<Material>& Renderer::GetMaterial() {
         material_ = instance_;
     }
     return material_;
+}
+
+engine::Bounds Renderer::WorldBounds(const Transform& transform, const engine::Bounds& local) {
+    const Vector3 min = local.Min();
+    const Vector3 max = local.Max();
+    engine::Bounds world(transform.TransformPoint(min), Vector3::Zero());
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                            corner & 4 ? max.z : min.z};
+        world.Encapsulate(transform.TransformPoint(point));
+    }
+    return world;
 }
 
 int Renderer::Layer() const {

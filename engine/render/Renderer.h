@@ -26,6 +26,9 @@ class Renderer : public Component {
   protected:
     Renderer() = default;
 
+    // The box around a local box carried to world space by the transform.
+    static engine::Bounds WorldBounds(const Transform& transform, const engine::Bounds& local);
+
   private:
     std::shared_ptr<Material> material_;
     // The copy GetMaterial made; it stays this renderer's own while it is the material in use.
