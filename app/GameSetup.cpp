@@ -6,9 +6,8 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/storage/WorldPreferenceStore.h"
 #include "game/RegisterGame.h"
 
 namespace frostline {
@@ -17,9 +16,18 @@ void AddSetupOptions(CLI::App& command, SetupOptions& options) {
     command
         .add_option("--assets", options.assetsDir, "Content folder (holds Resources/ and Scenes/)")
         ->check(CLI::ExistingDirectory);
-    command.add_option("--data-dir", options.dataDir, "Folder of the player's saved data");
+    AddDataDirOption(command, options.dataDir);
     command.add_flag("--memory-store", options.memoryStore,
                      "Keep preferences in memory only (nothing is written)");
+}
+
+void AddDataDirOption(CLI::App& command, std::string& dataDir) {
+    const CLI::Validator notEmpty(
+        [](const std::string& folder) {
+            return folder.empty() ? std::string("the folder name is empty") : std::string();
+        },
+        "FOLDER");
+    command.add_option("--data-dir", dataDir, "Folder of the player's saved data")->check(notEmpty);
 }
 
 void PrepareWorld(engine::World& world, const SetupOptions& options) {
@@ -32,10 +40,9 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     RegisterGame(world);
     engine::SceneFiles::Install(world);
 
-    if (options.memoryStore) {
-        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
-    } else {
-        engine::PlayerPrefs::SetStore(
+    // A world keeps a memory store until a file store is installed.
+    if (!options.memoryStore) {
+        world.Service<engine::WorldPreferenceStore>().Install(
             engine::SqlitePreferenceStore::Open(engine::SqlitePreferenceStore::DefaultFile()));
     }
 }

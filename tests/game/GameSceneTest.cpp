@@ -12,8 +12,6 @@
 #include "core/Wallet.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/log/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/RegisterGame.h"
 #include "tests/core/GameTest.h"
 #include "ui/UIControllerManager.h"
@@ -62,7 +60,6 @@ TEST(GameSceneThreads, TwoGamesBootAtOnceWithNoSharedState) {
     };
     auto play = [](int reactions, Outcome& outcome) {
         engine::World world;
-        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
         RegisterGame(world);
         engine::SceneFiles::Install(world);
         engine::ScopedLogCapture quiet;
@@ -77,7 +74,6 @@ TEST(GameSceneThreads, TwoGamesBootAtOnceWithNoSharedState) {
             GameEvents::Publish(GameEvents::ShowReaction{0});
         }
         outcome.balance = Wallet::Instance() ? Wallet::Instance()->Balance() : -1;
-        engine::PlayerPrefs::SetStore(nullptr);
     };
     Outcome one, three;
     std::thread a(play, 1, std::ref(one));
