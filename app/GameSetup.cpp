@@ -7,11 +7,13 @@
 #include "engine/assets/RegisterEngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/kits/AnalyticsLog.h"
 #include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "services/SDKInitializer.h"
 
 namespace frostline {
 
@@ -35,9 +37,11 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     engine::RegisterEngineTypes(registry);
     RegisterGameTypes(registry);
     engine::SceneFiles::Install(world);
+    VarnLibrary::SDKInitializer::EventsSubscription();
 
     if (options.memoryStore) {
         engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
+        world.Service<engine::AnalyticsLog>().KeepInMemoryOnly();
     } else {
         engine::PlayerPrefs::SetStore(
             engine::SqlitePreferenceStore::Open(engine::SqlitePreferenceStore::DefaultFile()));

@@ -9,6 +9,7 @@
 #include "core/UpgradeType.h"
 #include "core/Wallet.h"
 #include "engine/assets/TypeRegistry.h"
+#include "services/RegisterServicesTypes.h"
 #include "ui/UIControllerManager.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -31,4 +32,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<UIControllerManager>("UIControllerManager");
     registry.RegisterComponent<ActivityManager>("ActivityManager");
     registry.RegisterComponent<Wallet>("Wallet");
+
+    RegisterServicesTypes(registry);
 }
