@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build test play bench fuzz format clean
+.PHONY: setup configure build test play bench fuzz format clean sanitize tsan
 
 setup:
 	bash scripts/setup
@@ -18,6 +18,30 @@ build: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Sanitized builds live in their own folders, unoptimised with assertions on: the sanitizers then
+# see every access, and the build costs about half an optimised sanitized one. A finding aborts
+# the test program, which fails its test even where the test only matches the program's output.
+# SANITIZE_TESTS narrows a run to some test programs (e.g. "engine_kits_tests core_tests"): only
+# those are built and run.
+SANITIZE_DIR ?= build-sanitize
+TSAN_DIR ?= build-tsan
+SANITIZE_TESTS ?=
+SANITIZE_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+	TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1
+sanitize_build_targets = $(if $(SANITIZE_TESTS),--target $(SANITIZE_TESTS))
+sanitize_test_filter = $(if $(SANITIZE_TESTS),-L '^($(subst $(eval) ,|,$(strip $(SANITIZE_TESTS))))$$')
+
+sanitize: setup
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFROSTLINE_SANITIZE=address,undefined
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) $(sanitize_build_targets)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(sanitize_test_filter)
+
+tsan: setup
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFROSTLINE_SANITIZE=thread
+	cmake --build $(TSAN_DIR) -j $(JOBS) $(sanitize_build_targets)
+	cd $(TSAN_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(sanitize_test_filter)
 
 play: build
 	$(BUILD_DIR)/app/frostline run --scene Game --frames 60
@@ -40,4 +64,4 @@ format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)

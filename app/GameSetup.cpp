@@ -4,11 +4,13 @@
 
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/kits/AnalyticsLog.h"
 #include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/storage/WorldPreferenceStore.h"
 #include "game/RegisterGame.h"
+#include "services/SDKInitializer.h"
 
 namespace frostline {
 
@@ -39,9 +41,13 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     }
     RegisterGame(world);
     engine::SceneFiles::Install(world);
+    VarnLibrary::SDKInitializer::EventsSubscription();
 
-    // A world keeps a memory store until a file store is installed.
-    if (!options.memoryStore) {
+    // A world keeps a memory store until a file store is installed; a run that keeps nothing
+    // writes no analytics either.
+    if (options.memoryStore) {
+        world.Service<engine::AnalyticsLog>().KeepInMemoryOnly();
+    } else {
         world.Service<engine::WorldPreferenceStore>().Install(
             engine::SqlitePreferenceStore::Open(engine::SqlitePreferenceStore::DefaultFile()));
     }

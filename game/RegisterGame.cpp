@@ -6,6 +6,7 @@
 #include "engine/loop/World.h"
 #include "engine/runtime/RegisterEngineTypes.h"
 #include "library/RegisterLibraryTypes.h"
+#include "services/RegisterServicesTypes.h"
 #include "ui/RegisterUITypes.h"
 #include "ui/UIControllerManager.h"
 
@@ -14,6 +15,7 @@ void RegisterGame(engine::World& world) {
     engine::RegisterEngineTypes(registry);
     RegisterLibraryTypes(registry);
     RegisterCoreTypes(registry);
+    RegisterServicesTypes(registry);
     RegisterUITypes(registry);
 
     GameStartupSteps& steps = world.Service<GameStartupSteps>();
