@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test play bench format clean
+.PHONY: setup configure build test play bench screens format clean
 
 setup:
 	bash scripts/setup
@@ -17,10 +17,16 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 play: build
-	$(BUILD_DIR)/app/frostline run --scene Game --frames 60
+	$(BUILD_DIR)/app/frostline play
 
 bench: build
-	for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+	for b in $(BUILD_DIR)/bench/bench_*; do \
+	  case $$b in *bench_render) scripts/with-xvfb $$b ;; *) $$b ;; esac; \
+	done
+
+# Plays the window tests' screen list and refreshes the pictures in docs/screens/.
+screens: build
+	FROSTLINE_UPDATE_SCREENS=1 scripts/with-xvfb $(BUILD_DIR)/tests/frontend/frontend_window_tests
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/loop/World.h"
+#include "engine/render/RenderRegistry.h"
+
 namespace engine {
 
 const std::shared_ptr<Material>& Renderer::GetMaterial() {
@@ -10,6 +13,14 @@ const std::shared_ptr<Material>& Renderer::GetMaterial() {
         material_ = instance_;
     }
     return material_;
+}
+
+void Renderer::OnEnable() {
+    GetGameObject()->GetWorld().Service<RenderRegistry>().Add(this);
+}
+
+void Renderer::OnDisable() {
+    GetGameObject()->GetWorld().Service<RenderRegistry>().Remove(this);
 }
 
 int Renderer::Layer() const {

@@ -25,6 +25,8 @@ class Renderer : public Component {
 
   protected:
     Renderer() = default;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     std::shared_ptr<Material> material_;

@@ -1,0 +1,121 @@
+#include "frontend/input/KeyBindings.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/AssetFolders.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/log/Log.h"
+
+namespace frontend {
+namespace {
+
+using engine::Json;
+using engine::JsonFile;
+
+bool SameKey(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string Text(const JsonFile& file, const Json& value, const std::string& path) {
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        file.Fail(path, "expected a non-empty string, got " + JsonFile::Describe(value));
+    }
+    return value.get<std::string>();
+}
+
+const Json& Array(const JsonFile& file, const Json& value, const std::string& path) {
+    if (!value.is_array()) {
+        file.Fail(path, "expected an array, got " + JsonFile::Describe(value));
+    }
+    return value;
+}
+
+PressTarget ReadTarget(const JsonFile& file, const Json& value, const std::string& path) {
+    file.ExpectObject(value, path);
+    file.CheckKeys(value, path, {"path", "label"});
+    if (value.contains("path") == value.contains("label")) {
+        file.Fail(path, "a press target names either a \"path\" or a \"label\"");
+    }
+    const bool byPath = value.contains("path");
+    const char* key = byPath ? "path" : "label";
+    return {byPath ? PressTarget::Kind::Path : PressTarget::Kind::Label,
+            Text(file, value[key], JsonFile::Child(path, key))};
+}
+
+KeyBinding ReadBinding(const JsonFile& file, const Json& value, const std::string& path) {
+    file.ExpectObject(value, path);
+    file.CheckKeys(value, path, {"keys", "press", "tap"});
+    KeyBinding binding;
+    const std::string keysPath = JsonFile::Child(path, "keys");
+    if (!value.contains("keys")) {
+        file.Fail(keysPath, "a binding lists its keys");
+    }
+    const Json& keys = Array(file, value["keys"], keysPath);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        binding.keys.push_back(Text(file, keys[i], JsonFile::Child(keysPath, i)));
+    }
+    if (value.contains("press")) {
+        const std::string pressPath = JsonFile::Child(path, "press");
+        const Json& targets = Array(file, value["press"], pressPath);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            binding.press.push_back(ReadTarget(file, targets[i], JsonFile::Child(pressPath, i)));
+        }
+    }
+    if (value.contains("tap")) {
+        if (!value["tap"].is_boolean()) {
+            file.Fail(JsonFile::Child(path, "tap"),
+                      "expected true or false, got " + JsonFile::Describe(value["tap"]));
+        }
+        binding.tap = value["tap"].get<bool>();
+    }
+    if (binding.press.empty() != binding.tap) {
+        file.Fail(path, "a binding either presses buttons or taps the screen");
+    }
+    return binding;
+}
+
+}  // namespace
+
+std::filesystem::path KeyBindings::DefaultPath() {
+    return engine::AssetFolders::Root() / "Settings" / "keys.json";
+}
+
+KeyBindings KeyBindings::Load(const std::filesystem::path& path) {
+    try {
+        const JsonFile file(path);
+        file.ExpectObject(file.Root(), "");
+        file.CheckKeys(file.Root(), "", {"bindings"});
+        std::vector<KeyBinding> bindings;
+        if (file.Root().contains("bindings")) {
+            const Json& list = Array(file, file.Root()["bindings"], "/bindings");
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                bindings.push_back(ReadBinding(file, list[i], JsonFile::Child("/bindings", i)));
+            }
+        }
+        return KeyBindings(std::move(bindings));
+    } catch (const engine::AssetError& error) {
+        engine::Log::Error(std::string(error.what()) +
+                           "; keys press nothing, the pointer still plays");
+        return {};
+    }
+}
+
+const KeyBinding* KeyBindings::Find(std::string_view keyName) const {
+    for (const KeyBinding& binding : bindings_) {
+        for (const std::string& key : binding.keys) {
+            if (SameKey(key, keyName)) {
+                return &binding;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace frontend
