@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build test play bench fuzz format clean sanitize tsan
+.PHONY: setup configure build test play bench screens fuzz format clean sanitize tsan
 
 setup:
 	bash scripts/setup
@@ -44,10 +44,16 @@ tsan: setup
 	cd $(TSAN_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(sanitize_test_filter)
 
 play: build
-	$(BUILD_DIR)/app/frostline run --scene Game --frames 60
+	$(BUILD_DIR)/app/frostline play
 
 bench: build
-	for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+	for b in $(BUILD_DIR)/bench/bench_*; do \
+	  case $$b in *bench_render) scripts/with-xvfb $$b ;; *) $$b ;; esac; \
+	done
+
+# Plays the window tests' screen list and refreshes the pictures in docs/screens/.
+screens: build
+	FROSTLINE_UPDATE_SCREENS=1 scripts/with-xvfb $(BUILD_DIR)/tests/frontend/frontend_window_tests
 
 fuzz:
 	@command -v clang++ >/dev/null || \
