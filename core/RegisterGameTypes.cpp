@@ -9,6 +9,8 @@
 #include "core/UpgradeType.h"
 #include "core/Wallet.h"
 #include "engine/assets/TypeRegistry.h"
+#include "gameplay/RegisterGameplayTypes.h"
+#include "progression/RegisterProgression.h"
 #include "ui/UIControllerManager.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -31,4 +33,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<UIControllerManager>("UIControllerManager");
     registry.RegisterComponent<ActivityManager>("ActivityManager");
     registry.RegisterComponent<Wallet>("Wallet");
+
+    RegisterProgression(registry);
+    RegisterGameplayTypes(registry);
 }
