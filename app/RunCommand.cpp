@@ -33,12 +33,14 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
     run->add_option("--frame-time", options.frameTime, "Seconds per frame")
         ->check(finitePositive)
         ->capture_default_str();
+    run->add_option("--seed", options.seed,
+                    "Seed of the game's random source: the same seed and presses play the same");
     AddSetupOptions(*run, options.setup);
     AddDeviceOption(*run, options.device);
 }
 
 int Run(const RunOptions& options) {
-    engine::HeadlessDriver driver({options.frameTime, std::nullopt});
+    engine::HeadlessDriver driver({options.frameTime, options.seed});
     try {
         PrepareWorld(driver.GetWorld(), options.setup);
     } catch (const std::runtime_error& error) {

@@ -5,7 +5,10 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/loop/World.h"
 #include "engine/runtime/RegisterEngineTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "library/RegisterLibraryTypes.h"
+#include "progression/Catalogues.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "services/RegisterServicesTypes.h"
 #include "ui/RegisterUITypes.h"
 #include "ui/UIControllerManager.h"
@@ -17,7 +20,10 @@ void RegisterGame(engine::World& world) {
     RegisterCoreTypes(registry);
     RegisterServicesTypes(registry);
     RegisterUITypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterGameplayTypes(registry);
 
     GameStartupSteps& steps = world.Service<GameStartupSteps>();
     steps.initUIControllers = [] { InitSceneManager<UIControllerManager>("UIControllerManager"); };
+    steps.configureCatalogues = ConfigureCatalogues;
 }

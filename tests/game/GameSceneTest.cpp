@@ -43,8 +43,11 @@ TEST_F(GameSceneTest, BootsEveryManagerAndStartsAFreshPlayersFirstLevel) {
     EXPECT_NE(ActivityManager::Instance(), nullptr);
     ASSERT_NE(Wallet::Instance(), nullptr);
     EXPECT_EQ(store->GetString("PlayerName"), "Player");
-    EXPECT_EQ(published.Types(), (TypesOf<GameEvents::ActivityPrepare, GameEvents::OBSetup,
-                                          GameEvents::ActivityStart, GameEvents::EndLevelText>()));
+    EXPECT_EQ(published.Types(),
+              (TypesOf<GameEvents::ActivityPrepare, GameEvents::ActivityPrepareComplete,
+                       GameEvents::OBSetup, GameEvents::ActivityStart, GameEvents::EndLevelText>()))
+        << "the first level is prepared and started";
+    EXPECT_NE(ActivityManager::CurrentActivity(), nullptr);
 
     GameEvents::Publish(GameEvents::ShowReaction{0});
     EXPECT_EQ(Wallet::Instance()->Balance(), 10) << "the wallet pays from the shipped config";

@@ -397,7 +397,8 @@ TEST(SDKInitializer, TwoWorldsBootOnTwoThreadsAtOnceWithoutSharing) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(events[i],
                   (std::vector<std::string>{"activate_app", "queued_" + std::to_string(i),
-                                            "sent_" + std::to_string(i)}));
+                                            "level_started", "sent_" + std::to_string(i)}))
+            << "a first boot starts the first level";
     }
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// Describes the catalogues' and upgrades' types to the registry, so content can name them.
+void RegisterProgressionTypes(engine::TypeRegistry& registry);
