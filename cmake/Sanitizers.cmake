@@ -12,3 +12,15 @@ if(FROSTLINE_SANITIZE)
     add_compile_options(-fno-sanitize-recover=undefined)
   endif()
 endif()
+
+# frostline_allow_system_leaks(TEST...): tests that open a real window load the display's and
+# the OpenGL driver's libraries, which keep allocations to the end of the process and leave no
+# stack to suppress them by (their modules are unloaded by then). Leak checking is off for those
+# tests only; every other finding still aborts them, and the front end's own code is checked for
+# leaks by its window-free tests.
+function(frostline_allow_system_leaks)
+  if(FROSTLINE_SANITIZE MATCHES "address")
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
+      "ASAN_OPTIONS=abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=1")
+  endif()
+endfunction()

@@ -31,11 +31,12 @@ class WholeLevelTest : public GameplayTest {
     void Play(int levelsCompleted, std::optional<float> delay) {
         StoreProgress(levelsCompleted, 1, 0);
         ASSERT_TRUE(driver.LoadScene("Game"));
-        presser = engine::GameObject::Create("HUD")->AddComponent<ScriptedPresser>(delay);
+        ScriptedPresser* presser =
+            engine::GameObject::Create("HUD")->AddComponent<ScriptedPresser>(delay);
         log.Arm();
         driver.StepFrames(1);
         ASSERT_NE(CurrentLevel(), nullptr) << "the level waits on the home screen";
-        level = CurrentLevel();
+        SkateBaseActivity* level = CurrentLevel();
         GameEvents::Publish(GameEvents::ActivityStart{});
         StepUntil([&] { return Seen("OnFinalJump"); }, 90.0f, "final jump");
         const double jumpedAt = GameTime();
@@ -45,6 +46,9 @@ class WholeLevelTest : public GameplayTest {
         multPoints = GetPlayer()->MultPoints();
         endPoint =
             level->CurrentStage()->EndPoints()[static_cast<std::size_t>(multPoints)]->Position();
+        // The presser and the level go with the scene's reload.
+        refusedPresses = presser->Refused();
+        obstaclesPassed = level->ObstaclesPassed();
         // The end screen opens 1.5 s later and is left at once.
         StepSeconds(1.5f);
         GameEvents::Publish(GameEvents::ActivityComplete{});
@@ -99,8 +103,8 @@ class WholeLevelTest : public GameplayTest {
 
     engine::ScopedLogCapture capture;
     RecordLog log;
-    ScriptedPresser* presser = nullptr;
-    SkateBaseActivity* level = nullptr;
+    int refusedPresses = 0;
+    int obstaclesPassed = 0;
     double flight = 0.0;
     engine::Vector3 landing;
     engine::Vector3 endPoint;
@@ -122,7 +126,7 @@ TEST_F(WholeLevelTest, ATrackPlayedPerfectlyLandsOnTheHighestEndPoint) {
     EXPECT_EQ(multPoints, 6);
     EXPECT_LT(engine::Vector3::Distance(landing, endPoint), 0.5f);
     EXPECT_NEAR(flight, 3.0 + 0.3 * 6, 0.04);
-    EXPECT_EQ(presser->Refused(), 0);
+    EXPECT_EQ(refusedPresses, 0);
 
     EXPECT_EQ(store->GetInt("LevelsCleared"), 2);
     EXPECT_EQ(store->GetInt("TrackLevelIndex"), 2);
@@ -163,7 +167,7 @@ TEST_F(WholeLevelTest, ARinkPlayedPerfectlyEndsAtTheSeventhObstacle) {
     expected.insert(expected.end(),
                     {"FinishLineReached", "OnFinalJump", "ActivitySatisfied", "ActivityComplete"});
     EXPECT_EQ(Milestones(), expected);
-    EXPECT_EQ(level->ObstaclesPassed(), 7);
+    EXPECT_EQ(obstaclesPassed, 7);
     EXPECT_EQ(multPoints, 7);
     EXPECT_LT(engine::Vector3::Distance(landing, endPoint), 0.5f);
     EXPECT_NEAR(flight, 3.0 + 0.05 * 7, 0.04) << "a rink jump gains 0.05 s per point";
