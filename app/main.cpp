@@ -3,6 +3,7 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
+#include "app/ValidateCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Frostline: a couple-skating game", "frostline"};
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     frostline::AddPrefsCommand(app, prefsOptions);
     frostline::PlayOptions playOptions;
     frostline::AddPlayCommand(app, playOptions);
+    frostline::ValidateOptions validateOptions;
+    frostline::AddValidateCommand(app, validateOptions);
 
     CLI11_PARSE(app, argc, argv);
     if (app.got_subcommand("run")) {
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("play")) {
         return frostline::Play(playOptions);
+    }
+    if (app.got_subcommand("validate")) {
+        return frostline::Validate(validateOptions);
     }
     return frostline::Prefs(prefsOptions);
 }

@@ -36,6 +36,7 @@ class SkateBaseActivity : public Activity {
     Stage* CurrentStage() const { return currentStage.Get(); }
     MovementMode SkaterMovementMode() const { return skaterMovementMode; }
     const std::shared_ptr<::LevelDatabase>& LevelDatabase() const { return levelDatabase; }
+    const std::shared_ptr<engine::Template>& PartnerTemplate() const { return partnerTemplate; }
 
     void Init() override;
     // Jumps to the end of the level, for a control to bind.

@@ -1,0 +1,12 @@
+#include "validation/rules/Rules.h"
+
+namespace validation {
+
+std::vector<ContentRule> StandardRules() {
+    return {CheckFieldRanges,   CheckLevelDatabases,      CheckStages,
+            CheckLevelSelection, CheckGameScene,          CheckSkaters,
+            CheckObstacles,      CheckCatalogues,         CheckAnimatorControllers,
+            CheckImages,         CheckKitSettings};
+}
+
+}  // namespace validation
