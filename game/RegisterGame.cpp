@@ -3,11 +3,28 @@
 #include "core/GameStartupSteps.h"
 #include "core/RegisterCoreTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/loop/World.h"
 #include "engine/runtime/RegisterEngineTypes.h"
 #include "library/RegisterLibraryTypes.h"
+#include "progression/Leaderboard.h"
+#include "progression/RegisterLeaderboardTypes.h"
+#include "screens/RegisterScreensTypes.h"
 #include "ui/RegisterUITypes.h"
 #include "ui/UIControllerManager.h"
+
+namespace {
+
+// The board sits in its screen, which the controllers have just hidden.
+void InitLeaderboard() {
+    if (Leaderboard* leaderboard = engine::FindObjectOfType<Leaderboard>(true)) {
+        leaderboard->Init();
+    } else {
+        engine::Log::Error("GameManager: the scene has no Leaderboard", "GameManager");
+    }
+}
+
+}  // namespace
 
 void RegisterGame(engine::World& world) {
     engine::TypeRegistry& registry = world.Service<engine::TypeRegistry>();
@@ -15,7 +32,10 @@ void RegisterGame(engine::World& world) {
     RegisterLibraryTypes(registry);
     RegisterCoreTypes(registry);
     RegisterUITypes(registry);
+    RegisterLeaderboardTypes(registry);
+    RegisterScreensTypes(registry);
 
     GameStartupSteps& steps = world.Service<GameStartupSteps>();
     steps.initUIControllers = [] { InitSceneManager<UIControllerManager>("UIControllerManager"); };
+    steps.initLeaderboard = InitLeaderboard;
 }
