@@ -4,12 +4,13 @@
 
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/kits/AnalyticsLog.h"
 #include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/storage/WorldPreferenceStore.h"
 #include "game/RegisterGame.h"
+#include "services/SDKInitializer.h"
 
 namespace frostline {
 
@@ -17,9 +18,18 @@ void AddSetupOptions(CLI::App& command, SetupOptions& options) {
     command
         .add_option("--assets", options.assetsDir, "Content folder (holds Resources/ and Scenes/)")
         ->check(CLI::ExistingDirectory);
-    command.add_option("--data-dir", options.dataDir, "Folder of the player's saved data");
+    AddDataDirOption(command, options.dataDir);
     command.add_flag("--memory-store", options.memoryStore,
                      "Keep preferences in memory only (nothing is written)");
+}
+
+void AddDataDirOption(CLI::App& command, std::string& dataDir) {
+    const CLI::Validator notEmpty(
+        [](const std::string& folder) {
+            return folder.empty() ? std::string("the folder name is empty") : std::string();
+        },
+        "FOLDER");
+    command.add_option("--data-dir", dataDir, "Folder of the player's saved data")->check(notEmpty);
 }
 
 void PrepareWorld(engine::World& world, const SetupOptions& options) {
@@ -31,11 +41,14 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     }
     RegisterGame(world);
     engine::SceneFiles::Install(world);
+    VarnLibrary::SDKInitializer::EventsSubscription();
 
+    // A world keeps a memory store until a file store is installed; a run that keeps nothing
+    // writes no analytics either.
     if (options.memoryStore) {
-        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
+        world.Service<engine::AnalyticsLog>().KeepInMemoryOnly();
     } else {
-        engine::PlayerPrefs::SetStore(
+        world.Service<engine::WorldPreferenceStore>().Install(
             engine::SqlitePreferenceStore::Open(engine::SqlitePreferenceStore::DefaultFile()));
     }
 }

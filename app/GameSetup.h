@@ -20,6 +20,9 @@ struct SetupOptions {
 };
 
 void AddSetupOptions(CLI::App& command, SetupOptions& options);
+// --data-dir, the folder of the player's saved data. An empty folder name is refused rather
+// than read as "the default", which would quietly edit the real save.
+void AddDataDirOption(CLI::App& command, std::string& dataDir);
 
 // Makes a world ready to run the game: content folder, registered types, scene files and the
 // preference store. Throws std::runtime_error with a clear message when the store cannot open.

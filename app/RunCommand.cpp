@@ -1,6 +1,8 @@
 #include "app/RunCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
@@ -16,15 +18,29 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
     run->add_option("--frames", options.frames, "Frames to run")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    // Not CLI::PositiveNumber: it lets "nan" through, and a NaN or infinite frame poisons the
+    // clock of the whole run.
+    const CLI::Validator finitePositive(
+        [](const std::string& text) {
+            float seconds = 0.0f;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+            const bool valid = error == std::errc() && stop == end && std::isfinite(seconds);
+            return valid && seconds > 0.0f ? std::string()
+                                           : "must be a finite number of seconds above 0";
+        },
+        "SECONDS");
     run->add_option("--frame-time", options.frameTime, "Seconds per frame")
-        ->check(CLI::PositiveNumber)
+        ->check(finitePositive)
         ->capture_default_str();
+    run->add_option("--seed", options.seed,
+                    "Seed of the game's random source: the same seed and presses play the same");
     AddSetupOptions(*run, options.setup);
     AddDeviceOption(*run, options.device);
 }
 
 int Run(const RunOptions& options) {
-    engine::HeadlessDriver driver({options.frameTime, std::nullopt});
+    engine::HeadlessDriver driver({options.frameTime, options.seed});
     try {
         PrepareWorld(driver.GetWorld(), options.setup);
     } catch (const std::runtime_error& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/GameSetup.h"
@@ -14,6 +16,8 @@ struct RunOptions {
     std::string scene = "Game";
     int frames = 60;
     float frameTime = 1.0f / 60.0f;
+    // The world's random source; unset, it is seeded from the system.
+    std::optional<std::uint32_t> seed;
     SetupOptions setup;
     // "WxH,MB", or empty for this machine's own facts.
     std::string device;

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
 
@@ -12,10 +13,15 @@ int main(int argc, char** argv) {
     frostline::AddRunCommand(app, runOptions);
     frostline::PrefsOptions prefsOptions;
     frostline::AddPrefsCommand(app, prefsOptions);
+    frostline::PlayOptions playOptions;
+    frostline::AddPlayCommand(app, playOptions);
 
     CLI11_PARSE(app, argc, argv);
     if (app.got_subcommand("run")) {
         return frostline::Run(runOptions);
+    }
+    if (app.got_subcommand("play")) {
+        return frostline::Play(playOptions);
     }
     return frostline::Prefs(prefsOptions);
 }

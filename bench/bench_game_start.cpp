@@ -2,13 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/RegisterGame.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "game/RegisterGame.h"
 
 namespace {
 
@@ -36,11 +34,9 @@ class QuietLog {
 class GameWorld {
   public:
     GameWorld() {
-        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
         RegisterGame(world);
         engine::SceneFiles::Install(world);
     }
-    ~GameWorld() { engine::PlayerPrefs::SetStore(nullptr); }
 
     // Loading replaces the previous scene, as a level's reload does; the first frame runs the
     // start-up's first-frame step.

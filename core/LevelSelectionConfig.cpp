@@ -23,10 +23,17 @@ std::optional<int> LevelSelectionConfig::SelectionIndex(int index, int levelsCom
             fmt::format("LevelSelectionConfig '{}': maxIndex {} gives no cycle", Name(), maxIndex));
         return std::nullopt;
     }
-    // Computed in 32-bit floating point, as the stored level counts always were.
-    int selection =
-        static_cast<int>(std::fmod(static_cast<float>(index), static_cast<float>(maxIndex + 1)));
-    if (selection == 0 && levelsCompleted > 0) {
+    // Computed in 32-bit floating point, as the stored level counts always were. A negative
+    // count (an edited or damaged save) wraps into the cycle from its end, as a positive one
+    // wraps from its start.
+    const float cycle = static_cast<float>(maxIndex + 1);
+    float remainder = std::fmod(static_cast<float>(index), cycle);
+    if (remainder < 0.0f) {
+        remainder += cycle;
+    }
+    int selection = static_cast<int>(remainder);
+    // Entry 0 is the very first level only: any other count that wraps to it plays minIndex.
+    if (selection == 0 && levelsCompleted != 0) {
         selection = minIndex;
     }
     if (selection < 0 || selection >= static_cast<int>(levelSelectionList.size())) {

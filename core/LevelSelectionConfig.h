@@ -27,10 +27,12 @@ class LevelSelectionConfig : public engine::Asset {
     int MINIndex() const { return minIndex; }
     int MAXIndex() const { return maxIndex; }
     const LevelSelectionArray& LevelSelectionList() const { return levelSelectionList; }
+    // Authored; the skating levels describe it, since they own the level databases.
+    void SetLevelSelectionList(LevelSelectionArray list) { levelSelectionList = std::move(list); }
 
-    // The list entry for level number `index`: entries 0 to maxIndex in turn, except that a
-    // wrap to 0 plays minIndex once any level was completed. None (logged) when the asset
-    // cannot give an entry of its list.
+    // The list entry for level number `index`: entries 0 to maxIndex in turn (a negative index
+    // counts back from maxIndex), except that a wrap to 0 plays minIndex unless no level was
+    // completed. None (logged) when the asset cannot give an entry of its list.
     std::optional<int> SelectionIndex(int index, int levelsCompleted) const;
 
   private:

@@ -32,4 +32,14 @@ std::string UpgradeTypeKey(UpgradeType type);
 // "{0}Tricks", e.g. SpinTricks.
 std::string AvailableAnims(AnimType type);
 
+// Keys the catalogues build per entry, holding its unlock state (0 locked, 1 available,
+// 2 unlocked): SkinKeyPrefix + skin name + "_" + skin index, TrickKeyPrefix + animator trigger.
+inline constexpr std::string_view SkinKeyPrefix = "Skin_";
+inline constexpr std::string_view TrickKeyPrefix = "Trick_";
+
+// Keys the screens and services keep without PrefsManager.
+inline constexpr std::string_view ReviewShown = "ReviewShown";
+inline constexpr std::string_view DirectToDataControl = "DirectToDataControl";
+inline constexpr std::string_view FirstSessionDate = "FirstSessionDate";
+
 }  // namespace GameSystem::Strings::Prefs

@@ -6,10 +6,13 @@
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
 #include "engine/runtime/RegisterEngineTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "library/RegisterLibraryTypes.h"
+#include "progression/Catalogues.h"
 #include "progression/Leaderboard.h"
-#include "progression/RegisterLeaderboardTypes.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "screens/RegisterScreensTypes.h"
+#include "services/RegisterServicesTypes.h"
 #include "ui/RegisterUITypes.h"
 #include "ui/UIControllerManager.h"
 
@@ -31,11 +34,14 @@ void RegisterGame(engine::World& world) {
     engine::RegisterEngineTypes(registry);
     RegisterLibraryTypes(registry);
     RegisterCoreTypes(registry);
+    RegisterServicesTypes(registry);
     RegisterUITypes(registry);
-    RegisterLeaderboardTypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterGameplayTypes(registry);
     RegisterScreensTypes(registry);
 
     GameStartupSteps& steps = world.Service<GameStartupSteps>();
     steps.initUIControllers = [] { InitSceneManager<UIControllerManager>("UIControllerManager"); };
     steps.initLeaderboard = InitLeaderboard;
+    steps.configureCatalogues = ConfigureCatalogues;
 }

@@ -5,16 +5,31 @@
 
 namespace {
 
+// The world's haptics switch.
+struct VibrationSwitch {
+    bool canVibrate = true;
+};
+
+VibrationSwitch& Switch() {
+    return engine::World::Current().Service<VibrationSwitch>();
+}
+
 // The pattern alone: no fallback to a plain vibration, no controller rumble.
 void Play(engine::HapticType type) {
-    if (Vibrations::canVibrate) {
+    if (Switch().canVibrate) {
         engine::World::Current().Service<engine::Haptics>().Play(type, false, false);
     }
 }
 
 }  // namespace
 
-thread_local bool Vibrations::canVibrate = true;
+bool Vibrations::CanVibrate() {
+    return Switch().canVibrate;
+}
+
+void Vibrations::SetCanVibrate(bool value) {
+    Switch().canVibrate = value;
+}
 
 void Vibrations::LightVibration() {
     Play(engine::HapticType::LightImpact);
@@ -47,5 +62,5 @@ void Vibrations::SetHapticsActive(bool value) {
     } else {
         WarningVibration();
     }
-    canVibrate = value;
+    SetCanVibrate(value);
 }

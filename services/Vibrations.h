@@ -1,12 +1,13 @@
 #pragma once
 
-// Short haptic patterns through the haptics package, all behind one switch.
+// Short haptic patterns through the haptics package, all behind one switch. The switch belongs
+// to the current game world: each new world starts with haptics on.
 class Vibrations {
   public:
     Vibrations() = delete;
 
-    // Haptics are on; each thread (one game world) starts with them on.
-    static thread_local bool canVibrate;
+    static bool CanVibrate();
+    static void SetCanVibrate(bool value);
 
     static void LightVibration();
     static void MediumVibration();

@@ -17,6 +17,9 @@ class AnimatorSystem {
     explicit AnimatorSystem(World& world);
 
     void Register(Animator* animator);
+    // Every animator of the world that has woken, enabled or not; entries of destroyed ones
+    // read empty until the next update drops them.
+    const std::vector<Handle<Animator>>& Animators() const { return animators_; }
 
   private:
     void Update();

@@ -2,23 +2,28 @@
 
 #include <cstdlib>
 
+#include "engine/loop/World.h"
+
 namespace engine {
 namespace {
 
-std::filesystem::path& RootOverride() {
-    thread_local std::filesystem::path root;
-    return root;
-}
+// The content folder a world was given, so two worlds can read two content packs.
+struct ContentRoot {
+    std::filesystem::path path;  // empty: the default
+};
 
 }  // namespace
 
 std::filesystem::path AssetFolders::Root() {
-    const std::filesystem::path& root = RootOverride();
-    return root.empty() ? DefaultRoot() : root;
+    World* world = World::TryCurrent();
+    if (world && !world->Service<ContentRoot>().path.empty()) {
+        return world->Service<ContentRoot>().path;
+    }
+    return DefaultRoot();
 }
 
 void AssetFolders::SetRoot(std::filesystem::path root) {
-    RootOverride() = std::move(root);
+    World::Current().Service<ContentRoot>().path = std::move(root);
 }
 
 std::filesystem::path AssetFolders::DefaultRoot() {

@@ -10,10 +10,11 @@ class AssetFolders {
   public:
     AssetFolders() = delete;
 
-    // The current thread's content folder: its override, else DefaultRoot().
+    // The current world's content folder: the one it was given, else DefaultRoot() (also when
+    // no world exists).
     static std::filesystem::path Root();
-    // Overrides the content folder for the current thread (the installed game, a test's own
-    // content); an empty path goes back to the default.
+    // Gives the current world its content folder (the installed game, a test's own content);
+    // an empty path goes back to the default. Other worlds keep theirs. Needs a current world.
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path Resources() { return Root() / "Resources"; }
     static std::filesystem::path Scenes() { return Root() / "Scenes"; }

@@ -22,8 +22,9 @@ struct ObjectReference {
     int object = kNone;
     // The authored path or "#id" until the reader resolves it; empty once resolved.
     std::string unresolved;
-    // "file: /json/path", for messages about this reference.
-    std::string where;
+    // "file: /json/path", for messages about this reference; shared by the copies that
+    // nesting the template makes.
+    std::shared_ptr<const std::string> where;
 };
 
 struct AuthoredEnum {

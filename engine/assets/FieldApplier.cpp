@@ -18,7 +18,7 @@ void ApplyObjectReference(const ObjectReferenceType& type, void* storage,
         reference.object == ObjectReference::kNone ? nullptr : objects[reference.object];
     Object* target = object ? type.Resolve(*object) : nullptr;
     if (object && !target) {
-        Log::Error(reference.where + ": the object '" + object->Name() + "' has no " +
+        Log::Error(*reference.where + ": the object '" + object->Name() + "' has no " +
                        TypeRegistry::Current().NameOf(type.Target()),
                    object->Name());
     }

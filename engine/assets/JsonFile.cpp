@@ -7,8 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/ContentJsonParser.h"
 
 namespace engine {
+
+std::string ContentLocation(std::string_view displayName, std::string_view pointer) {
+    return std::string(displayName) + ": " + (pointer.empty() ? "/" : std::string(pointer));
+}
 
 std::string DisplayPath(const std::filesystem::path& path) {
     std::error_code error;
@@ -40,31 +45,20 @@ std::string ReadTextFile(const std::filesystem::path& path) {
 }
 
 JsonFile::JsonFile(const std::filesystem::path& path) : displayName_(DisplayPath(path)) {
-    const std::string text = ReadTextFile(path);
-    try {
-        root_ = std::make_unique<Json>(Json::parse(text, nullptr, /*allow_exceptions=*/true,
-                                                   /*ignore_comments=*/true));
-    } catch (const Json::parse_error& error) {
-        // Keep "parse error at line L, column C: ..." and drop the library's error id.
-        std::string_view reason = error.what();
-        if (auto end = reason.find("] "); end != std::string_view::npos) {
-            reason.remove_prefix(end + 2);
-        }
-        throw AssetError(displayName_ + ": malformed JSON: " + std::string(reason));
-    }
+    root_ = std::make_unique<Json>(ParseContentJson(ReadTextFile(path), displayName_));
 }
 
 JsonFile::~JsonFile() = default;
 
-std::string JsonFile::Where(std::string_view path) const {
-    return displayName_ + ": " + (path.empty() ? std::string("/") : std::string(path));
+std::string JsonFile::Where(const JsonPath& path) const {
+    return ContentLocation(displayName_, path.Text());
 }
 
-void JsonFile::Fail(std::string_view path, std::string_view message) const {
+void JsonFile::Fail(const JsonPath& path, std::string_view message) const {
     throw AssetError(Where(path) + ": " + std::string(message));
 }
 
-void JsonFile::CheckKeys(const Json& object, std::string_view path,
+void JsonFile::CheckKeys(const Json& object, const JsonPath& path,
                          std::initializer_list<std::string_view> allowed) const {
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) {
@@ -74,34 +68,14 @@ void JsonFile::CheckKeys(const Json& object, std::string_view path,
         for (std::string_view name : allowed) {
             expected += (expected.empty() ? "" : ", ") + std::string(name);
         }
-        Fail(Child(path, key), "unknown key '" + key + "' (expected " + expected + ")");
+        Fail(path.Key(key), "unknown key '" + key + "' (expected " + expected + ")");
     }
 }
 
-void JsonFile::ExpectObject(const Json& value, std::string_view path) const {
+void JsonFile::ExpectObject(const Json& value, const JsonPath& path) const {
     if (!value.is_object()) {
         Fail(path, "expected an object, got " + Describe(value));
     }
-}
-
-std::string JsonFile::Child(std::string_view path, std::string_view key) {
-    std::string child(path);
-    child += '/';
-    // JSON pointer escapes, so a path stays unambiguous whatever the keys hold.
-    for (char c : key) {
-        if (c == '~') {
-            child += "~0";
-        } else if (c == '/') {
-            child += "~1";
-        } else {
-            child += c;
-        }
-    }
-    return child;
-}
-
-std::string JsonFile::Child(std::string_view path, std::size_t index) {
-    return std::string(path) + '/' + std::to_string(index);
 }
 
 std::string JsonFile::Describe(const Json& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct AuthoredObject {
 // before its children); references between them are indices into this list.
 struct ObjectTree {
     std::vector<AuthoredObject> objects;
+    // The authored values in all components' fields, list elements and struct members included;
+    // nesting the tree copies them all.
+    std::size_t fieldValueCount = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,17 +24,21 @@ class ObjectTreeReader {
     ObjectTree ReadScene();
 
   private:
-    void ReadObject(const Json& json, const std::string& path, int parent);
-    void ReadNestedTemplate(const Json& json, const std::string& path, int parent);
-    void ReadId(const Json& json, const std::string& path, int object);
+    void ReadObject(const Json& json, const JsonPath& path, int parent);
+    void ReadNestedTemplate(const Json& json, const JsonPath& path, int parent);
+    void ReadId(const Json& json, const JsonPath& path, int object);
     // name, tag, layer, active and the parts of transform that json holds.
-    void ReadProperties(const Json& json, const std::string& path, int object);
-    void ReadComponents(const Json& json, const std::string& path, int object);
-    void ReadChildren(const Json& json, const std::string& path, int object);
-    void ReadOverride(const Json& json, const std::string& path, int nestedRoot,
+    void ReadProperties(const Json& json, const JsonPath& path, int object);
+    void ReadComponents(const Json& json, const JsonPath& path, int object);
+    void ReadChildren(const Json& json, const JsonPath& path, int object);
+    void ReadOverride(const Json& json, const JsonPath& path, int nestedRoot,
                       const std::string& templateName);
     template <class T>
-    T ReadAs(const Json& json, const std::string& path) const;
+    T ReadAs(const Json& json, const JsonPath& path) const;
+    // Counts objects and field values about to join the tree; fails before they are added when
+    // the load would pass its limits, so a fan-out of nested templates never gets built.
+    void Admit(std::size_t objects, std::size_t fieldValues, const JsonPath& path);
+    std::string DocumentKind() const;
 
     // The object at a '/'-separated path of names below from (AuthoredObject::kNoParent: below
     // the document itself, i.e. starting with a scene's root name); "." is from itself.

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/JsonFile.h"
+#include "engine/assets/LoadLimits.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/loop/World.h"
 
@@ -61,10 +62,10 @@ LoadResult<Asset> ResourceCache::Load(const std::string& name, std::type_index w
             asset = Read(name, file);
             assets_.emplace(key, asset);
         }
-        if (!accepts(*asset)) {
+        if (const Asset& loaded = *asset; !accepts(loaded)) {
             const TypeRegistry& registry = world_.Service<TypeRegistry>();
             throw AssetError(DisplayPath(file) + ": resource '" + name + "' is a " +
-                             registry.NameOf(typeid(*asset)) + ", not a " +
+                             registry.NameOf(typeid(loaded)) + ", not a " +
                              registry.NameOf(wanted));
         }
         return {std::move(asset), {}};
@@ -75,12 +76,18 @@ LoadResult<Asset> ResourceCache::Load(const std::string& name, std::type_index w
 
 std::shared_ptr<Asset> ResourceCache::Read(const std::string& name,
                                            const std::filesystem::path& file) {
-    if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
+    const bool cycle = std::find(loading_.begin(), loading_.end(), name) != loading_.end();
+    // Each waiting load holds a reader's stack frames, so a long chain is refused like a cycle.
+    if (cycle || loading_.size() >= kMaxLoadDepth) {
         std::string chain;
         for (const std::string& outer : loading_) {
             chain += outer + " -> ";
         }
-        throw AssetError(DisplayPath(file) + ": load cycle: " + chain + name);
+        throw AssetError(DisplayPath(file) + ": " +
+                         (cycle ? std::string("load cycle: ")
+                                : "more than " + std::to_string(kMaxLoadDepth) +
+                                      " assets loading one another, the limit: ") +
+                         chain + name);
     }
     loading_.push_back(name);
     struct PopOnExit {

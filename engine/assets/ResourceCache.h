@@ -22,7 +22,8 @@ class ResourceCache {
     explicit ResourceCache(World& world) : world_(world) {}
 
     // The named asset, read on first use. Fails (without logging) when the file is missing or
-    // broken, when the asset is not of the wanted type, or when loads form a cycle.
+    // broken, when the asset is not of the wanted type, or when loads form a cycle or a chain
+    // longer than kMaxLoadDepth.
     LoadResult<Asset> Load(const std::string& name, std::type_index wanted,
                            AssetReferenceType::AcceptsFunction accepts);
     // Drops the asset from the cache; it then reads dead through IsAlive.

@@ -2,10 +2,9 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetFolders.h"
-#include "engine/assets/JsonFile.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/assets/ObjectTreeBuilder.h"
-#include "engine/assets/ObjectTreeReader.h"
-#include "engine/assets/ReadContext.h"
 #include "engine/assets/ResourceCache.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -24,10 +23,9 @@ bool SceneFiles::Load(const std::string& name) {
         if (name.empty() || name.find_first_of("/\\") != std::string::npos) {
             throw AssetError("'" + name + "' is not a scene name");
         }
-        const JsonFile json(file);
-        ReadContext context{json, world.Service<TypeRegistry>(), world.Service<ResourceCache>(),
-                            /*objectReferences=*/true};
-        const ObjectTree tree = ObjectTreeReader(context).ReadScene();
+        const ObjectTree tree =
+            AssetReader(world.Service<TypeRegistry>(), world.Service<ResourceCache>())
+                .ReadScene(file);
         ObjectTreeBuilder::Build(tree, nullptr, std::nullopt);
         return true;
     } catch (const AssetError& error) {

@@ -100,6 +100,27 @@ const ValueType* TypeRegistry::FindValueType(std::type_index type) const {
     return found != valueTypes_.end() ? found->second.get() : nullptr;
 }
 
+DescribedType& TypeRegistry::DescriptionOf(std::type_index type) {
+    for (const auto& component : components_) {
+        if (component->Type() == type) {
+            return *component;
+        }
+    }
+    for (const auto& asset : assets_) {
+        if (asset->Type() == type) {
+            return *asset;
+        }
+    }
+    if (auto found = valueTypes_.find(type); found != valueTypes_.end()) {
+        if (auto* structType = dynamic_cast<StructType*>(found->second.get())) {
+            return structType->Description();
+        }
+    }
+    throw std::logic_error("Type " + Demangled(type.name()) +
+                           " is extended before it is registered as a component, asset or "
+                           "struct");
+}
+
 const ValueType& TypeRegistry::AddValueType(std::unique_ptr<ValueType> type) {
     const ValueType& added = *type;
     valueTypes_.emplace(type->Type(), std::move(type));

@@ -102,6 +102,11 @@ class TypeRegistry {
     void RegisterStruct(std::string name, Describer describe);
     template <class E>
     void RegisterEnum(std::string name, std::vector<std::pair<std::string, E>> entries);
+    // Adds fields to a component, asset or struct registered earlier, described by
+    // describe(TypeDescription<T>&): a field whose type belongs to a module above the owner's
+    // is described by that module (core's level selection lists gameplay's level databases).
+    template <class T, class Describer>
+    void Extend(Describer describe);
 
     const ComponentType* FindComponent(std::string_view name) const;
     const AssetType* FindAsset(std::string_view name) const;
@@ -115,6 +120,8 @@ class TypeRegistry {
   private:
     void ClaimName(const std::string& name, std::type_index type);
     const ValueType* FindValueType(std::type_index type) const;
+    // The description of a registered component, asset or struct type; throws otherwise.
+    DescribedType& DescriptionOf(std::type_index type);
     const ValueType& AddValueType(std::unique_ptr<ValueType> type);
     [[noreturn]] void ThrowUnregistered(std::type_index type) const;
     // Describes T by its own static Describe, if it has one.
@@ -208,6 +215,11 @@ void TypeRegistry::RegisterEnum(std::string name, std::vector<std::pair<std::str
     AddValueType(std::make_unique<EnumType>(
         typeid(E), std::move(values),
         [](void* storage, int value) { *static_cast<E*>(storage) = static_cast<E>(value); }));
+}
+
+template <class T, class Describer>
+void TypeRegistry::Extend(Describer describe) {
+    DescribeInto<T>(DescriptionOf(typeid(T)), describe);
 }
 
 template <class V>

@@ -1,5 +1,6 @@
 #include "engine/assets/ValueReader.h"
 
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@
 namespace engine {
 
 AuthoredValue ValueReader::Read(const ValueType& type, const Json& json,
-                                const std::string& path) const {
+                                const JsonPath& path) const {
     switch (type.Kind()) {
         case FieldKind::Bool:
             if (!json.is_boolean()) {
@@ -34,7 +35,7 @@ AuthoredValue ValueReader::Read(const ValueType& type, const Json& json,
             if (!json.is_number()) {
                 FailExpected(type, json, path);
             }
-            return {json.get<float>()};
+            return {ReadFloat(json, path)};
         case FieldKind::String:
             if (!json.is_string()) {
                 FailExpected(type, json, path);
@@ -71,7 +72,7 @@ AuthoredValue ValueReader::Read(const ValueType& type, const Json& json,
             AuthoredList list;
             list.reserve(json.size());
             for (std::size_t i = 0; i < json.size(); ++i) {
-                list.push_back(Read(element, json[i], JsonFile::Child(path, i)));
+                list.push_back(Read(element, json[i], path.Index(i)));
             }
             return {std::move(list)};
         }
@@ -95,7 +96,7 @@ AuthoredValue ValueReader::Read(const ValueType& type, const Json& json,
 }
 
 AuthoredFields ValueReader::ReadFields(const DescribedType& type, const Json& json,
-                                       const std::string& path) const {
+                                       const JsonPath& path) const {
     context_.file.ExpectObject(json, path);
     AuthoredFields fields;
     fields.reserve(json.size());
@@ -106,18 +107,17 @@ AuthoredFields ValueReader::ReadFields(const DescribedType& type, const Json& js
             for (const FieldInfo& candidate : type.Fields()) {
                 known += (known.empty() ? "" : ", ") + candidate.name;
             }
-            context_.file.Fail(
-                JsonFile::Child(path, name),
-                "unknown field '" + name + "' of " + type.Name() +
-                    (known.empty() ? " (it has no fields)" : " (fields: " + known + ")"));
+            context_.file.Fail(path.Key(name), "unknown field '" + name + "' of " + type.Name() +
+                                                   (known.empty() ? " (it has no fields)"
+                                                                  : " (fields: " + known + ")"));
         }
-        fields.push_back({field, Read(*field->type, value, JsonFile::Child(path, name))});
+        fields.push_back({field, Read(*field->type, value, path.Key(name))});
     }
     return fields;
 }
 
 void ValueReader::FailExpected(const ValueType& type, const Json& json,
-                               const std::string& path) const {
+                               const JsonPath& path) const {
     context_.file.Fail(path, "expected " + Expected(type) + ", got " + JsonFile::Describe(json));
 }
 
@@ -163,23 +163,33 @@ std::string ValueReader::Expected(const ValueType& type) const {
 }
 
 std::vector<float> ValueReader::Numbers(const ValueType& type, const Json& json,
-                                        const std::string& path, std::size_t count) const {
+                                        const JsonPath& path, std::size_t count) const {
     if (!json.is_array() || json.size() != count) {
         FailExpected(type, json, path);
     }
     std::vector<float> numbers;
     for (std::size_t i = 0; i < count; ++i) {
+        const JsonPath element = path.Index(i);
         if (!json[i].is_number()) {
-            context_.file.Fail(JsonFile::Child(path, i),
-                               "expected a number, got " + JsonFile::Describe(json[i]));
+            context_.file.Fail(element, "expected a number, got " + JsonFile::Describe(json[i]));
         }
-        numbers.push_back(json[i].get<float>());
+        numbers.push_back(ReadFloat(json[i], element));
     }
     return numbers;
 }
 
+float ValueReader::ReadFloat(const Json& json, const JsonPath& path) const {
+    // Converting a double beyond the float range is undefined behaviour, and an infinite speed
+    // or position would poison every computation it reaches.
+    const double value = json.get<double>();
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        context_.file.Fail(path, "the number " + json.dump() + " is out of the range of a float");
+    }
+    return static_cast<float>(value);
+}
+
 AuthoredValue ValueReader::ReadColor(const ValueType& type, const Json& json,
-                                     const std::string& path) const {
+                                     const JsonPath& path) const {
     if (json.is_string()) {
         const std::optional<Color> color = Color::FromHex(json.get<std::string>());
         if (!color) {
@@ -194,7 +204,7 @@ AuthoredValue ValueReader::ReadColor(const ValueType& type, const Json& json,
     return {Color(n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f)};
 }
 
-AuthoredValue ValueReader::ReadObjectReference(const Json& json, const std::string& path) const {
+AuthoredValue ValueReader::ReadObjectReference(const Json& json, const JsonPath& path) const {
     if (json.is_null()) {
         return {ObjectReference{}};
     }
@@ -205,12 +215,12 @@ AuthoredValue ValueReader::ReadObjectReference(const Json& json, const std::stri
     if (reference.empty() || reference == "#") {
         context_.file.Fail(path, "an empty object reference (use null for none)");
     }
-    return {
-        ObjectReference{ObjectReference::kNone, std::move(reference), context_.file.Where(path)}};
+    return {ObjectReference{ObjectReference::kNone, std::move(reference),
+                            std::make_shared<const std::string>(context_.file.Where(path))}};
 }
 
 AuthoredValue ValueReader::ReadAssetReference(const AssetReferenceType& type, const Json& json,
-                                              const std::string& path) const {
+                                              const JsonPath& path) const {
     if (json.is_null()) {
         return {std::shared_ptr<Asset>()};
     }

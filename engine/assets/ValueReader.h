@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "engine/assets/AuthoredValue.h"
@@ -21,22 +20,24 @@ class ValueReader {
   public:
     explicit ValueReader(ReadContext& context) : context_(context) {}
 
-    AuthoredValue Read(const ValueType& type, const Json& json, const std::string& path) const;
+    AuthoredValue Read(const ValueType& type, const Json& json, const JsonPath& path) const;
     // A JSON object of field values, by field name.
     AuthoredFields ReadFields(const DescribedType& type, const Json& json,
-                              const std::string& path) const;
+                              const JsonPath& path) const;
 
   private:
     [[noreturn]] void FailExpected(const ValueType& type, const Json& json,
-                                   const std::string& path) const;
+                                   const JsonPath& path) const;
     std::string Expected(const ValueType& type) const;
+    // A JSON number as a float, failing when it does not fit one.
+    float ReadFloat(const Json& json, const JsonPath& path) const;
     // An array of count numbers.
-    std::vector<float> Numbers(const ValueType& type, const Json& json, const std::string& path,
+    std::vector<float> Numbers(const ValueType& type, const Json& json, const JsonPath& path,
                                std::size_t count) const;
-    AuthoredValue ReadColor(const ValueType& type, const Json& json, const std::string& path) const;
-    AuthoredValue ReadObjectReference(const Json& json, const std::string& path) const;
+    AuthoredValue ReadColor(const ValueType& type, const Json& json, const JsonPath& path) const;
+    AuthoredValue ReadObjectReference(const Json& json, const JsonPath& path) const;
     AuthoredValue ReadAssetReference(const AssetReferenceType& type, const Json& json,
-                                     const std::string& path) const;
+                                     const JsonPath& path) const;
 
     ReadContext& context_;
 };

@@ -134,6 +134,14 @@ void AdMediation::ClickShowingAd() {
     }
 }
 
+void AdMediation::CloseShowingAd() {
+    if (showing_) {
+        Trace(fmt::format("{} '{}' closed", ToString(showing_->ad.format), showing_->ad.adUnitId));
+        showing_->grantReward = false;
+        EndShow();
+    }
+}
+
 void AdMediation::Load(AdFormat format, const std::string& adUnitId) {
     if (!initialized_) {
         FailLoad(format, adUnitId, AdErrorCode::NotInitialized,

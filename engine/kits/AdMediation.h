@@ -84,6 +84,9 @@ class AdMediation {
     std::optional<ShowingAd> Showing() const;
     // The player tapped the advert on screen.
     void ClickShowingAd();
+    // The player closed the advert before its end: it hides at once, and a rewarded video
+    // grants no reward.
+    void CloseShowingAd();
 
   private:
     enum class LoadPhase { Loading, Ready };

@@ -35,6 +35,13 @@ void AnalyticsLog::SetFolder(std::filesystem::path folder) {
     file_.close();
     filePath_.clear();
     fileFailed_ = false;
+    memoryOnly_ = false;
+}
+
+void AnalyticsLog::KeepInMemoryOnly() {
+    file_.close();
+    filePath_.clear();
+    memoryOnly_ = true;
 }
 
 std::vector<AnalyticsRecord> AnalyticsLog::RecordsOf(std::string_view service) const {
@@ -51,7 +58,7 @@ bool AnalyticsLog::OpenFile() {
     if (file_.is_open()) {
         return true;
     }
-    if (fileFailed_) {
+    if (fileFailed_ || memoryOnly_) {
         return false;
     }
     std::filesystem::path folder;

@@ -28,6 +28,8 @@ class AnalyticsLog {
 
     // Overrides the data folder; takes effect for the next event.
     void SetFolder(std::filesystem::path folder);
+    // Keeps the next events in memory only, for runs that must write nothing; SetFolder ends it.
+    void KeepInMemoryOnly();
     // The file events go to; empty until the first event when no folder was set.
     const std::filesystem::path& FilePath() const { return filePath_; }
 
@@ -47,6 +49,7 @@ class AnalyticsLog {
     std::filesystem::path filePath_;
     std::ofstream file_;
     bool fileFailed_ = false;
+    bool memoryOnly_ = false;
     std::vector<AnalyticsRecord> records_;
 };
 

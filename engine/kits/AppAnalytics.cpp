@@ -18,9 +18,14 @@ AppAnalytics::AppAnalytics(World& world)
       log_(world.Service<AnalyticsLog>()) {}
 
 AppAnalytics::~AppAnalytics() {
+    WaitForChecks();
+}
+
+void AppAnalytics::WaitForChecks() {
     for (auto& worker : workers_) {
         worker.join();
     }
+    workers_.clear();
 }
 
 DependencyCheck AppAnalytics::CheckAndFixDependenciesAsync() {

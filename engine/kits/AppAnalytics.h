@@ -31,6 +31,9 @@ class AppAnalytics {
     AppAnalytics& operator=(const AppAnalytics&) = delete;
 
     DependencyCheck CheckAndFixDependenciesAsync();
+    // Blocks until the workers of the checks started so far have finished; what they handed to
+    // the main thread still waits for the next frame.
+    void WaitForChecks();
     // What the next checks report when the settings are complete, and how long they take.
     void SetDependencyStatus(DependencyStatus status) { status_ = status; }
     void SetCheckDuration(std::chrono::milliseconds duration) { checkDuration_ = duration; }

@@ -2,10 +2,13 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/kits/ExceptionText.h"
 #include "engine/kits/PostQueue.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -62,8 +65,16 @@ void DependencyCheck::Complete(DependencyStatus status) const {
         state_->result = status;
         continuations = std::move(state_->continuations);
     }
+    // A throwing continuation would end the process from the worker, which has nobody to catch
+    // it; the others still run, and the failure is logged on the world's thread, whose log it is.
     for (auto& continuation : continuations) {
-        continuation(status);
+        try {
+            continuation(status);
+        } catch (...) {
+            state_->mainThread->Post(
+                [message = "Dependency check: a continuation failed on the worker thread: " +
+                           ExceptionText(std::current_exception())] { Log::Error(message); });
+        }
     }
     {
         std::lock_guard lock(state_->mutex);

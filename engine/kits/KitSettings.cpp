@@ -148,7 +148,8 @@ bool KitSettings::Load(const std::filesystem::path& path) {
     json root;
     try {
         root = json::parse(file);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Parse errors, and numbers beyond a double (1e999), which the parser throws for too.
         return refuse(fmt::format("is not valid JSON ({})", error.what()));
     }
     if (!root.is_object()) {

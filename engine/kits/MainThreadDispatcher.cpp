@@ -1,5 +1,7 @@
 #include "engine/kits/MainThreadDispatcher.h"
 
+#include "engine/kits/ExceptionText.h"
+#include "engine/log/Log.h"
 #include "engine/loop/World.h"
 
 namespace engine {
@@ -9,8 +11,14 @@ MainThreadDispatcher::MainThreadDispatcher(World& world) {
 }
 
 void MainThreadDispatcher::RunPosted() {
+    // Each piece of work is someone else's callback: one that throws must not drop the rest.
     for (auto& work : queue_->TakeAll()) {
-        work();
+        try {
+            work();
+        } catch (...) {
+            Log::Error("Main thread: posted work failed: " +
+                       ExceptionText(std::current_exception()));
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -48,16 +47,6 @@ void Guarded(Component& component, std::string_view hook, Callback&& callback) {
 }
 
 }  // namespace
-
-namespace detail {
-
-std::size_t NextServiceTypeIndex() {
-    // Type indexes are the same for every world, so they are shared by the whole process.
-    static std::atomic<std::size_t> next{0};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
-
-}  // namespace detail
 
 class World::FrameHook final : public Connection {
   public:

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/DenseTypeIndex.h"
 #include "engine/base/Subscription.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePhase.h"
@@ -23,17 +24,6 @@ class Component;
 class GameObject;
 class Object;
 class StreamScheduler;
-
-namespace detail {
-std::size_t NextServiceTypeIndex();
-
-// A dense index per service type, assigned on first use, so a lookup is one array access.
-template <class T>
-std::size_t ServiceTypeIndex() {
-    static const std::size_t index = NextServiceTypeIndex();
-    return index;
-}
-}  // namespace detail
 
 // Loads a scene by name into the world; returns false (after logging why) when it cannot.
 using SceneLoader = std::function<bool(const std::string& sceneName)>;
@@ -183,7 +173,7 @@ class World {
 
 template <class T>
 T& World::Service() {
-    const std::size_t index = detail::ServiceTypeIndex<T>();
+    const std::size_t index = DenseTypeIndex<World>::Of<T>();
     if (index < services_.size() && services_[index]) {
         return *static_cast<T*>(services_[index]);
     }

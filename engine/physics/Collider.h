@@ -38,13 +38,16 @@ class Collider : public Component {
   protected:
     Collider() = default;
 
-    // The shape under the given (absolute) scale of the transform.
+    // The shape under the given (absolute) scale of the transform. The simulation's proxy
+    // calls it with the scale it composed along with the pose.
     virtual ColliderShape ScaledShape(Vector3 scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    friend struct detail::ColliderProxy;
+
     Vector3 center_;
     bool isTrigger_ = false;
     PhysicsWorld* physics_ = nullptr;

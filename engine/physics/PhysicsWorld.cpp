@@ -335,9 +335,13 @@ std::vector<TriggerEvent> PhysicsWorld::Impl::TestTriggers() {
                     seen.enterTime = std::min(seen.enterTime, hit.fraction);
                 }
             }
-            // Sweeping back finds where each touch ended.
+            // Sweeping back finds where each touch ended; a path that touched nothing on the
+            // way there touches nothing on the way back.
+            const bool touchedOnTheWay = !hits.empty();
             hits.clear();
-            scene.Sweep(*proxy, proxy->pose, proxy->stepStart, hits);
+            if (touchedOnTheWay) {
+                scene.Sweep(*proxy, proxy->pose, proxy->stepStart, hits);
+            }
             for (const auto& hit : hits) {
                 if (CanTrigger(*proxy, *hit.proxy)) {
                     PairSighting& seen = sight(*proxy, *hit.proxy);

@@ -20,6 +20,10 @@ class Light final : public Component {
     float Range() const { return range_; }
     void SetRange(float range) { range_ = range; }
 
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     LightType type_ = LightType::Directional;
     engine::Color color_ = engine::Color::White();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/loop/Time.h"
+#include "engine/loop/World.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -45,9 +47,14 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::OnEnable() {
+    GetGameObject()->GetWorld().Service<RenderRegistry>().Add(this);
     if (playOnAwake_) {
         Play(false);
     }
+}
+
+void ParticleSystem::OnDisable() {
+    GetGameObject()->GetWorld().Service<RenderRegistry>().Remove(this);
 }
 
 void ParticleSystem::Update() {

@@ -32,9 +32,12 @@ class ParticleSystem final : public Component {
     bool HasParticles() const { return playing_ || particleLifeLeft_ > 0.0f; }
     // Seconds into the current cycle.
     float Time() const { return time_; }
+    // Once stopped: how much longer the particles already out live (0 once they are gone).
+    float ParticleLifeLeft() const { return playing_ ? 0.0f : particleLifeLeft_; }
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
   private:

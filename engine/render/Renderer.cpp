@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/loop/World.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -24,6 +26,14 @@ engine::Bounds Renderer::WorldBounds(const Transform& transform, const engine::B
         world.Encapsulate(transform.TransformPoint(point));
     }
     return world;
+}
+
+void Renderer::OnEnable() {
+    GetGameObject()->GetWorld().Service<RenderRegistry>().Add(this);
+}
+
+void Renderer::OnDisable() {
+    GetGameObject()->GetWorld().Service<RenderRegistry>().Remove(this);
 }
 
 int Renderer::Layer() const {

@@ -25,6 +25,8 @@ class Renderer : public Component {
 
   protected:
     Renderer() = default;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The box around a local box carried to world space by the transform.
     static engine::Bounds WorldBounds(const Transform& transform, const engine::Bounds& local);

@@ -4,21 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/DenseTypeIndex.h"
 #include "engine/rx/Subject.h"
 
 namespace engine {
-
-namespace detail {
-std::size_t NextMessageTypeIndex();
-
-// A dense index per message type, assigned on first use, so a broker finds a type's subject
-// by position instead of hashing its name on every publish.
-template <class T>
-std::size_t MessageTypeIndex() {
-    static const std::size_t index = NextMessageTypeIndex();
-    return index;
-}
-}  // namespace detail
 
 // A per-type publish/subscribe registry: one subject per message type. Disposing the broker
 // ends every stream it handed out.
@@ -33,7 +22,7 @@ class MessageBroker {
     // the broker after the subject has delivered.
     template <class T>
     void Publish(const T& message) {
-        const std::size_t index = detail::MessageTypeIndex<T>();
+        const std::size_t index = DenseTypeIndex<MessageBroker>::Of<T>();
         if (index < subjects_.size() && subjects_[index]) {
             static_cast<SubjectHolder<T>*>(subjects_[index].get())->subject.OnNext(message);
         }
@@ -44,7 +33,7 @@ class MessageBroker {
         if (disposed_) {
             return Observable<T>();
         }
-        const std::size_t index = detail::MessageTypeIndex<T>();
+        const std::size_t index = DenseTypeIndex<MessageBroker>::Of<T>();
         if (index >= subjects_.size()) {
             subjects_.resize(index + 1);
         }

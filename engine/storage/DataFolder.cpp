@@ -7,14 +7,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/World.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The folder a world was told to use; empty for the default.
+struct DataFolderOverride {
+    fs::path path;
+};
+
 fs::path& Override() {
-    thread_local fs::path path;
-    return path;
+    return World::Current().Service<DataFolderOverride>().path;
 }
 
 std::optional<fs::path> Variable(const char* name) {

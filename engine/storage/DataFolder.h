@@ -9,11 +9,11 @@ class DataFolder {
   public:
     DataFolder() = delete;
 
-    // The current thread's folder (its override, else DefaultPath()), created if missing.
+    // The current world's folder (its override, else DefaultPath()), created if missing.
     // Throws std::runtime_error naming the folder when it cannot be created.
     static std::filesystem::path Path();
 
-    // Overrides the folder for the current thread, e.g. from a settings file or a command-line
+    // Overrides the folder for the current world, e.g. from a settings file or a command-line
     // option; an empty path goes back to the default.
     static void SetPath(std::filesystem::path path);
 

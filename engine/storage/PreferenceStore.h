@@ -18,6 +18,9 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 // Key-value store of 32-bit integers, 32-bit floats and UTF-8 text under text keys.
 // A key holds one kind at a time: setting it with another kind replaces the old value, and
 // reading it as another kind returns the default given to the read.
+// A change that cannot be saved (a full disk, a store locked by another process) throws
+// StoreError naming the key; the change still holds for the rest of the session, so the
+// running game stays consistent, but it is not kept.
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;

@@ -12,15 +12,24 @@ namespace engine {
 // survives the process being killed right after. One store object per file at a time.
 class SqlitePreferenceStore final : public PreferenceStore {
   public:
-    // DataFolder::Path() / "prefs.sqlite".
+    // The store's file in a data folder: folder / "prefs.sqlite".
+    static std::filesystem::path FileIn(const std::filesystem::path& folder);
+    // FileIn(DataFolder::Path()).
     static std::filesystem::path DefaultFile();
 
-    // Opens the store in file, creating it and its missing parent folders. A file that is not
-    // a usable store is logged as an error, moved aside to "<file>.bad-<YYYYMMDD-HHMMSS>"
-    // (with its -wal/-shm/-journal companions) and replaced by a fresh store. Throws
-    // std::runtime_error naming the file when it can be neither opened, moved aside nor
-    // created, or when another process holds it locked.
+    // Opens the store in file for reading and writing, creating it and its missing parent
+    // folders. A file that is not a store of ours (not a database, damaged, another program's)
+    // is logged as an error, moved aside byte for byte to "<file>.bad-<YYYYMMDD-HHMMSS>" (with
+    // its -wal/-shm/-journal companions) and replaced by a fresh store. Throws StoreError naming
+    // the file, and leaves the file as it is, when the fault is the machine's (a full disk, a
+    // read-only folder or file, an unreadable file), when another process holds the store
+    // locked, when the store can only be read, or when a bad file cannot be moved aside.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
+
+    // Every value of the store in file, read without changing anything: nothing is created,
+    // moved or written, and a missing or empty file reads as empty. Throws StoreError naming the
+    // file when it cannot be read or is not a store of ours.
+    static PreferenceMap Read(const std::filesystem::path& file);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -88,13 +89,27 @@ TEST(LevelSelectionTest, EntryZeroIsReplayedOnlyBeforeAnyLevelIsCompleted) {
     EXPECT_EQ(config.SelectionIndex(0, 5), 3);
 }
 
+// An edited or damaged save can hold a negative count; it still picks an entry of the cycle.
+TEST(LevelSelectionTest, NegativeLevelCountsWrapBackFromMaxIndex) {
+    const struct {
+        int minIndex, maxIndex, level, expected;
+    } cases[] = {{3, 9, -1, 9},  {3, 9, -3, 7},  {3, 9, -9, 1},
+                 {3, 9, -10, 3}, {3, 9, -11, 9}, {3, 9, -20, 3},
+                 {2, 0, -1, 2},  {0, 4, -7, 3},  {3, 9, std::numeric_limits<int>::min(), 2}};
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(Select(c.minIndex, c.maxIndex, 10, c.level), c.expected)
+            << "level " << c.level << " with maxIndex " << c.maxIndex;
+        EXPECT_TRUE(log.Messages().empty());
+    }
+}
+
 TEST(LevelSelectionTest, AnEntryTheListDoesNotHoldIsReportedNotRead) {
     const struct {
         const char* what;
         int minIndex, maxIndex, entries, level;
     } cases[] = {{"maxIndex beyond the list", 0, 9, 5, 7},
                  {"minIndex beyond the list", 12, 9, 10, 10},
-                 {"negative level count", 0, 9, 10, -3},
                  {"no cycle", 0, -1, 10, 4},
                  {"empty list", 0, 0, 0, 0}};
     for (const auto& c : cases) {

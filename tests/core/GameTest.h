@@ -14,17 +14,14 @@
 
 namespace game::testing {
 
-// Each test gets its own world, an empty preference store and a fresh bus.
+// Each test gets its own world with an empty preference store it can inspect, and a fresh bus.
 class GameTest : public ::testing::Test {
   protected:
     GameTest() {
         engine::PlayerPrefs::SetStore(store);
         GameEvents::Init();
     }
-    ~GameTest() override {
-        GameEvents::Dispose();
-        engine::PlayerPrefs::SetStore(nullptr);
-    }
+    ~GameTest() override { GameEvents::Dispose(); }
 
     static constexpr float kFrame = 1.0f / 60.0f;
 

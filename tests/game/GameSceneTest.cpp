@@ -12,8 +12,6 @@
 #include "core/Wallet.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/log/Log.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/RegisterGame.h"
 #include "tests/core/GameTest.h"
 #include "ui/UIControllerManager.h"
@@ -45,8 +43,11 @@ TEST_F(GameSceneTest, BootsEveryManagerAndStartsAFreshPlayersFirstLevel) {
     EXPECT_NE(ActivityManager::Instance(), nullptr);
     ASSERT_NE(Wallet::Instance(), nullptr);
     EXPECT_EQ(store->GetString("PlayerName"), "Player");
-    EXPECT_EQ(published.Types(), (TypesOf<GameEvents::ActivityPrepare, GameEvents::OBSetup,
-                                          GameEvents::ActivityStart, GameEvents::EndLevelText>()));
+    EXPECT_EQ(published.Types(),
+              (TypesOf<GameEvents::ActivityPrepare, GameEvents::ActivityPrepareComplete,
+                       GameEvents::OBSetup, GameEvents::ActivityStart, GameEvents::EndLevelText>()))
+        << "the first level is prepared and started";
+    EXPECT_NE(ActivityManager::CurrentActivity(), nullptr);
 
     GameEvents::Publish(GameEvents::ShowReaction{0});
     EXPECT_EQ(Wallet::Instance()->Balance(), 10) << "the wallet pays from the shipped config";
@@ -62,7 +63,6 @@ TEST(GameSceneThreads, TwoGamesBootAtOnceWithNoSharedState) {
     };
     auto play = [](int reactions, Outcome& outcome) {
         engine::World world;
-        engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
         RegisterGame(world);
         engine::SceneFiles::Install(world);
         engine::ScopedLogCapture quiet;
@@ -77,7 +77,6 @@ TEST(GameSceneThreads, TwoGamesBootAtOnceWithNoSharedState) {
             GameEvents::Publish(GameEvents::ShowReaction{0});
         }
         outcome.balance = Wallet::Instance() ? Wallet::Instance()->Balance() : -1;
-        engine::PlayerPrefs::SetStore(nullptr);
     };
     Outcome one, three;
     std::thread a(play, 1, std::ref(one));

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/loop/World.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Objects.h"
 #include "library/AnimStartOffset.h"
 #include "library/DisableTimed.h"
@@ -37,7 +38,7 @@ class TimedBehaviours : public ::testing::Test {
 TEST_F(TimedBehaviours, DisableTimedSwitchesOffAfterEveryEnable) {
     DisableTimed* timed = AddConfigured<DisableTimed>(
         "Flash", [](DisableTimed& configured) { configured.disableAfterSeconds = 0.5f; });
-    engine::GameObject* flash = timed->GetGameObject();
+    engine::Handle<engine::GameObject> flash = timed->GetGameObject();
     Seconds(0.4f);
     EXPECT_TRUE(flash->ActiveSelf());
     Seconds(0.1f);
@@ -52,7 +53,7 @@ TEST_F(TimedBehaviours, DisableTimedSwitchesOffAfterEveryEnable) {
     timed->destroy = true;
     flash->SetActive(true);
     Seconds(0.5f);
-    EXPECT_FALSE(flash->IsAlive());
+    EXPECT_FALSE(flash);
 }
 
 TEST_F(TimedBehaviours, EnableAndDisableEventsFollowAfterTheirDelay) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Objects.h"
 #include "library/OnscreenJoyStick.h"
 #include "library/PointerListener.h"
@@ -178,11 +179,11 @@ TEST_F(JoyStick, TheStickFollowsTheFingerInsideItsAreaAndReturnsOnRelease) {
 
 TEST_F(JoyStick, ASecondStickDestroysItselfWhileTheFirstLives) {
     OnscreenJoyStick* first = CreateStick();
-    engine::GameObject* second = engine::GameObject::Create("Second");
+    engine::Handle<engine::GameObject> second = engine::GameObject::Create("Second");
     second->AddComponent<OnscreenJoyStick>();
     scene.Step();
     EXPECT_EQ(OnscreenJoyStick::Instance(), first);
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_FALSE(second);
 
     engine::Destroy(first->GetGameObject());
     scene.Step();

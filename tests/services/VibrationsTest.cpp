@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/kits/Haptics.h"
@@ -12,9 +13,6 @@ using engine::HapticType;
 
 class VibrationsTest : public ::testing::Test {
   protected:
-    VibrationsTest() { Vibrations::canVibrate = true; }
-    ~VibrationsTest() override { Vibrations::canVibrate = true; }
-
     std::vector<HapticType> Played() const {
         std::vector<HapticType> types;
         for (const engine::HapticPlay& play : world.Service<engine::Haptics>().Played()) {
@@ -56,7 +54,7 @@ TEST_F(VibrationsTest, EachOperationPlaysItsPatternAlone) {
 }
 
 TEST_F(VibrationsTest, NothingPlaysWhileSwitchedOff) {
-    Vibrations::canVibrate = false;
+    Vibrations::SetCanVibrate(false);
     for (const Operation& operation : kOperations) {
         operation.play();
     }
@@ -76,11 +74,27 @@ TEST_F(VibrationsTest, SetHapticsActiveConfirmsThroughTheSwitchBeforeTheChange) 
     };
     for (const auto& c : cases) {
         world.Service<engine::Haptics>().ClearPlayed();
-        Vibrations::canVibrate = c.before;
+        Vibrations::SetCanVibrate(c.before);
         Vibrations::SetHapticsActive(c.value);
         EXPECT_EQ(Played(), c.played) << c.before << " -> " << c.value;
-        EXPECT_EQ(Vibrations::canVibrate, c.value);
+        EXPECT_EQ(Vibrations::CanVibrate(), c.value);
     }
+}
+
+TEST_F(VibrationsTest, EveryWorldHasItsOwnSwitchStartingOn) {
+    Vibrations::SetCanVibrate(false);
+    bool onInOtherWorld = false;
+    std::thread([&] {
+        engine::World other;
+        onInOtherWorld = Vibrations::CanVibrate();
+        Vibrations::SetCanVibrate(false);
+    }).join();
+    EXPECT_TRUE(onInOtherWorld);
+    {
+        engine::World next;  // current while it lives, as after a restart on this thread
+        EXPECT_TRUE(Vibrations::CanVibrate());
+    }
+    EXPECT_FALSE(Vibrations::CanVibrate());
 }
 
 }  // namespace

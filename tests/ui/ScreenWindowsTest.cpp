@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
 #include "engine/runtime/RegisterEngineTypes.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/RegisterGame.h"
@@ -90,11 +91,11 @@ TEST_F(ScreenWindows, CreatedWindowsLiveUnderTheHolderUntilDiscarded) {
     EXPECT_TRUE(screen->Windows().empty());
     EXPECT_TRUE(window->IsAlive()) << "dismissing only forgets the window";
 
-    engine::GameObject* windowObject = window->GetGameObject();
+    engine::Handle<engine::GameObject> windowObject = window->GetGameObject();
     window->Discard();
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(journal.back(), "discard");
-    EXPECT_FALSE(windowObject->IsAlive());
+    EXPECT_FALSE(windowObject);
 }
 
 TEST_F(ScreenWindows, ATemplateWithoutAWindowCreatesNothing) {

@@ -17,30 +17,33 @@ ColliderProxy* ColliderOf(const btBroadphaseProxy* handle) {
     return ColliderProxy::Of(static_cast<const btCollisionObject*>(handle->m_clientObject));
 }
 
-struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const btCollisionObject& self, std::vector<SweepHit>& hits)
-        : self(self), hits(hits) {}
+// Whether a query by mover should test the collider behind handle: never the mover itself,
+// nor another part of the mover's body, which it can never meet.
+bool IsOther(const ColliderProxy& mover, btBroadphaseProxy* handle) {
+    const ColliderProxy* other = ColliderOf(handle);
+    return other && other != &mover && !(mover.body && other->body == mover.body);
+}
 
-    bool needsCollision(btBroadphaseProxy* handle) const override {
-        return handle->m_clientObject != &self && ColliderOf(handle);
-    }
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    SweepCollector(const ColliderProxy& mover, std::vector<SweepHit>& hits)
+        : mover(mover), hits(hits) {}
+
+    bool needsCollision(btBroadphaseProxy* handle) const override { return IsOther(mover, handle); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
         hits.push_back({ColliderProxy::Of(result.m_hitCollisionObject), result.m_hitFraction});
         // Leaving the closest fraction at 1 keeps every object reporting.
         return m_closestHitFraction;
     }
 
-    const btCollisionObject& self;
+    const ColliderProxy& mover;
     std::vector<SweepHit>& hits;
 };
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const btCollisionObject& self, std::vector<ColliderProxy*>& overlaps)
-        : self(self), overlaps(overlaps) {}
+    OverlapCollector(const ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps)
+        : self(mover.object), mover(mover), overlaps(overlaps) {}
 
-    bool needsCollision(btBroadphaseProxy* handle) const override {
-        return handle->m_clientObject != &self && ColliderOf(handle);
-    }
+    bool needsCollision(btBroadphaseProxy* handle) const override { return IsOther(mover, handle); }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > 0.0f) {
@@ -57,6 +60,7 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     }
 
     const btCollisionObject& self;
+    const ColliderProxy& mover;
     std::vector<ColliderProxy*>& overlaps;
 };
 
@@ -150,12 +154,12 @@ void BulletScene::Simulate(float deltaSeconds) {
 
 void BulletScene::Sweep(const ColliderProxy& mover, const Pose& from, const Pose& to,
                         std::vector<SweepHit>& hits) const {
-    SweepCollector collector(mover.object, hits);
+    SweepCollector collector(mover, hits);
     world_.convexSweepTest(mover.shape.get(), ToBullet(from), ToBullet(to), collector);
 }
 
 void BulletScene::Overlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps) {
-    OverlapCollector collector(mover.object, overlaps);
+    OverlapCollector collector(mover, overlaps);
     world_.contactTest(&mover.object, collector);
 }
 

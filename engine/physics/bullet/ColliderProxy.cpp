@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/ColliderProxy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -56,9 +57,23 @@ ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t serial)
 }
 
 bool ColliderProxy::SyncFromCollider() {
+    // Every enabled collider is read every step, so its world centre, rotation and scale are
+    // composed in one walk up the hierarchy, with the transforms' own formulas.
     const Transform* transform = collider->GetTransform();
-    const Pose current{collider->WorldCenter(), transform->Rotation()};
-    const ColliderShape currentShape = collider->WorldShape();
+    Vector3 center =
+        transform->LocalRotation() * Vector3::Scale(transform->LocalScale(), collider->Center()) +
+        transform->LocalPosition();
+    Quaternion rotation = transform->LocalRotation();
+    Vector3 scale = transform->LocalScale();
+    for (const Transform* above = transform->Parent(); above; above = above->Parent()) {
+        center = above->LocalRotation() * Vector3::Scale(above->LocalScale(), center) +
+                 above->LocalPosition();
+        rotation = above->LocalRotation() * rotation;
+        scale = Vector3::Scale(above->LocalScale(), scale);
+    }
+    const Pose current{center, rotation};
+    const ColliderShape currentShape =
+        collider->ScaledShape({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     const bool shapeChanged = !shape || currentShape != shapeSource;
     if (!shapeChanged && current == pose) {
         return false;

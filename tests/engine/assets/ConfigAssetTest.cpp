@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/RegisterEngineTypes.h"
+#include "engine/assets/AssetFolders.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "tests/engine/assets/ContentFolder.h"
 
 namespace engine {
@@ -173,11 +174,30 @@ TEST_F(ConfigAssets, LoadsAreCachedUntilUnloaded) {
 
 TEST_F(ConfigAssets, EachWorldHasItsOwnCache) {
     const auto outer = Resources::Load<Palette>("Colors/Warm");
+    const std::filesystem::path content = AssetFolders::Root();
     World inner;
+    AssetFolders::SetRoot(content);
     TypeRegistry::Current().RegisterAsset<Palette>("Palette");
     const auto innerPalette = Resources::Load<Palette>("Colors/Warm");
     ASSERT_TRUE(innerPalette);
     EXPECT_NE(innerPalette, outer);
+}
+
+TEST_F(ConfigAssets, EachWorldReadsItsOwnContentFolder) {
+    const auto names = [] {
+        const auto asset = Resources::Load<TextAsset>("Names");
+        return asset ? asset->Text() : std::string("(not loaded)");
+    };
+    content.Write("Resources/Names.txt", "outer");
+    {
+        World inner;
+        EXPECT_EQ(AssetFolders::Root(), AssetFolders::DefaultRoot())
+            << "a new world starts from the default folder";
+        test::ContentFolder innerContent;
+        innerContent.Write("Resources/Names.txt", "inner");
+        EXPECT_EQ(names(), "inner");
+    }
+    EXPECT_EQ(names(), "outer") << "the outer world keeps its folder";
 }
 
 TEST_F(ConfigAssets, TextAssetsLoadFromTxtFiles) {

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "engine/assets/AssetFolders.h"
+#include "engine/loop/World.h"
 #include "tests/engine/storage/TempDirectory.h"
 
 namespace engine::test {
 
-// A throw-away content folder (Resources/ and Scenes/) that the thread's assets come from while
-// it lives.
+// A throw-away content folder (Resources/ and Scenes/) that the current world's assets come from
+// while it lives; create it after the world.
 class ContentFolder {
   public:
     ContentFolder() {
@@ -19,7 +20,11 @@ class ContentFolder {
         std::filesystem::create_directory(folder_ / "Scenes");
         AssetFolders::SetRoot(folder_.Path());
     }
-    ~ContentFolder() { AssetFolders::SetRoot({}); }
+    ~ContentFolder() {
+        if (World::TryCurrent()) {
+            AssetFolders::SetRoot({});
+        }
+    }
 
     // Writes a file below the content folder, e.g. "Resources/Stages/Track1.json".
     void Write(const std::string& relativePath, std::string_view text) const {

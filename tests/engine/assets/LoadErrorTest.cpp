@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
-#include "engine/runtime/RegisterEngineTypes.h"
+#include "engine/assets/LoadLimits.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "tests/engine/assets/ContentFolder.h"
 
 namespace engine {
@@ -19,11 +22,13 @@ struct Mover : Component {
     float speed = 0.0f;
     Move move = Move::None;
     Handle<GameObject> target;
+    std::vector<float> weights;
 
     static void Describe(TypeDescription<Mover>& type) {
         type.Field("speed", &Mover::speed)
             .Field("move", &Mover::move)
-            .Field("target", &Mover::target);
+            .Field("target", &Mover::target)
+            .Field("weights", &Mover::weights);
     }
 };
 
@@ -47,21 +52,142 @@ struct BrokenInput {
     const char* what;
     std::map<std::string, std::string> files;  // below Resources/
     const char* load;
-    const char* file;      // the file the message must name, if any
-    const char* jsonPath;  // the JSON path after it, if any
-    const char* reason;
+    std::string file;      // the file the message must name, if any
+    std::string jsonPath;  // the JSON path after it (or its start), if any
+    std::string reason;
 };
 
 const char* const kTwoChildren =
     R"({"root": {"name": "Root", "children": [{"name": "A"}, {"name": "B"}, )";
+
+// A template whose root has a child with a child... levels deep.
+std::string DeepChildren(int levels) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < levels; ++i) {
+        text += R"({"children": [)";
+    }
+    text += "{}";
+    for (int i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text + "}";
+}
+
+std::string DeepArrays(int levels) {
+    return R"({"type": "Tuning", "fields": {"points": )" + std::string(levels, '[') +
+           std::string(levels, ']') + "}}";
+}
+
+// Templates <prefix>0 (the given root) to <prefix><last>, each nesting the one before it four
+// times: small files whose objects multiply.
+std::map<std::string, std::string> FanOutTemplates(const std::string& prefix, int last,
+                                                   const std::string& firstRoot) {
+    std::map<std::string, std::string> files{{prefix + "0.json", R"({"root": )" + firstRoot + "}"}};
+    for (int i = 1; i <= last; ++i) {
+        const std::string nested = R"({"template": ")" + prefix + std::to_string(i - 1) + R"("})";
+        files[prefix + std::to_string(i) + ".json"] = R"({"root": {"children": [)" + nested + ", " +
+                                                      nested + ", " + nested + ", " + nested +
+                                                      "]}}";
+    }
+    return files;
+}
+
+// Templates C0 to C<count - 1>, each nesting the next.
+std::map<std::string, std::string> TemplateChain(std::size_t count) {
+    std::map<std::string, std::string> files;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        files["C" + std::to_string(i) + ".json"] =
+            R"({"root": {"children": [{"template": "C)" + std::to_string(i + 1) + R"("}]}})";
+    }
+    files["C" + std::to_string(count - 1) + ".json"] = R"({"root": {}})";
+    return files;
+}
+
+std::string Weights(int count) {
+    std::string list = "[0";
+    for (int i = 1; i < count; ++i) {
+        list += ", 0";
+    }
+    return list + "]";
+}
 
 const BrokenInput kBrokenInputs[] = {
     {"malformed JSON",
      {{"Bad.json", "{\"type\": \"Tuning\",\n \"fields\": {\"speed\": }}"}},
      "Bad",
      "Resources/Bad.json",
-     "",
-     "line 2, column"},
+     "/fields/speed",
+     "malformed JSON: parse error at line 2, column"},
+    {"number overflowing a double",
+     {{"T.json", R"({"type": "Tuning", "fields": {"speed": 1e999}})"}},
+     "T",
+     "Resources/T.json",
+     "/fields/speed",
+     "the number 1e999 is out of range"},
+    {"negative overflow inside a list",
+     {{"T.json", R"({"type": "Tuning", "fields": {"points": [[0, 0, 0], [0, -1e999, 0]]}})"}},
+     "T",
+     "Resources/T.json",
+     "/fields/points/1/1",
+     "the number -1e999 is out of range"},
+    {"float field out of float range",
+     {{"T.json", R"({"type": "Tuning", "fields": {"speed": 1e300}})"}},
+     "T",
+     "Resources/T.json",
+     "/fields/speed",
+     "the number 1e+300 is out of the range of a float"},
+    {"vector component out of float range",
+     {{"S.json", R"({"root": {"transform": {"position": [0, -3.5e38, 0]}}})"}},
+     "S",
+     "Resources/S.json",
+     "/root/transform/position/1",
+     "out of the range of a float"},
+    {"duplicate field",
+     {{"T.json", R"({"type": "Tuning", "fields": {"speed": 1, "count": 2, "speed": 3}})"}},
+     "T",
+     "Resources/T.json",
+     "/fields/speed",
+     "the key 'speed' is written twice in this object"},
+    {"duplicate object key",
+     {{"S.json", R"({"root": {"children": [{"name": "A"}, {"name": "B", "name": "C"}]}})"}},
+     "S",
+     "Resources/S.json",
+     "/root/children/1/name",
+     "the key 'name' is written twice"},
+    {"key holding pointer characters",
+     {{"T.json", R"({"type": "Tuning", "fields": {"a/b~c": 1}})"}},
+     "T",
+     "Resources/T.json",
+     "/fields/a~1b~0c",
+     "unknown field 'a/b~c'"},
+    {"children nested past the depth limit",
+     {{"Deep.json", DeepChildren(20'000)}},
+     "Deep",
+     "Resources/Deep.json",
+     "/root/children/0/children/0/children/0/",
+     "more than " + std::to_string(kMaxJsonDepth) +
+         " nested objects and arrays, the limit for one file"},
+    {"arrays nested past the depth limit",
+     {{"T.json", DeepArrays(20'000)}},
+     "T",
+     "Resources/T.json",
+     "/fields/points/0/0/0/0/",
+     "more than " + std::to_string(kMaxJsonDepth) + " nested objects and arrays"},
+    {"templates nested past the load depth limit", TemplateChain(kMaxLoadDepth + 1), "C0",
+     "Resources/C0.json", "/root/children/0/template",
+     "more than " + std::to_string(kMaxLoadDepth) +
+         " assets loading one another, the limit: C0 -> C1 -> C2"},
+    {"template fan-out past the object limit", FanOutTemplates("F", 10, "{}"), "F10",
+     "Resources/F10.json", "/root/children/0/template",
+     "the template would hold more than " + std::to_string(kMaxObjectsPerLoad) +
+         " objects, the limit for one load"},
+    {"template fan-out past the field value limit",
+     FanOutTemplates(
+         "V", 6,
+         R"({"components": [{"type": "Mover", "fields": {"weights": )" + Weights(1000) + "}}]}"),
+     "V6", "Resources/V6.json", "/root/children/0/template",
+     "the template would hold more than " + std::to_string(kMaxFieldValuesPerLoad) +
+         " field values, the limit for one load"},
     {"missing file", {}, "Stages/Nope", "Resources/Stages/Nope.json", "", "no such file"},
     {"not a resource name", {}, "../Secrets", "", "", "not a resource name"},
     {"neither template nor config",
@@ -253,8 +379,7 @@ TEST_P(LoadErrors, NameTheFileAndTheJsonPath) {
     const LoadResult<Asset> result = Resources::TryLoad<Asset>(input.load);
 
     EXPECT_FALSE(result);
-    const std::string located =
-        std::string(input.file) + (*input.jsonPath ? std::string(": ") + input.jsonPath : "");
+    const std::string located = input.file + (input.jsonPath.empty() ? "" : ": " + input.jsonPath);
     EXPECT_NE(result.error.find(located), std::string::npos)
         << "expected \"" << located << "\" in: " << result.error;
     EXPECT_NE(result.error.find(input.reason), std::string::npos)

@@ -188,6 +188,23 @@ TEST(AdMediation, ShowingAdvertTellsTheOverlayWhatIsOnScreenAndTakesClicks) {
     EXPECT_FALSE(stage.ads.Showing());
 }
 
+TEST(AdMediation, ClosingAnAdvertEarlyHidesItAtOnceAndForfeitsTheReward) {
+    AdStage stage(AdFormat::Rewarded);
+    stage.Load(AdFormat::Rewarded);
+    stage.StepSeconds(0.5f);
+    stage.Show(AdFormat::Rewarded);
+    stage.world.Step(kFrame);
+    stage.ads.CloseShowingAd();
+    EXPECT_FALSE(stage.ads.IsShowingAd());
+    EXPECT_EQ(stage.log.Entries().back(), "hidden@0.75");
+    stage.StepSeconds(3.0f);
+    for (const std::string& entry : stage.log.Entries()) {
+        EXPECT_FALSE(entry.starts_with("reward")) << entry;
+    }
+    stage.ads.CloseShowingAd();
+    EXPECT_EQ(stage.log.Entries().back(), "hidden@0.75") << "nothing to close";
+}
+
 TEST(AdMediation, BannersKeepTheirStateForTheFrontEnd) {
     AdStage stage;
     AdMediation& ads = stage.ads;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -207,6 +208,32 @@ TEST(Analytics, DependencyCheckCompletesOnAWorkerAndIsHandedToTheMainThread) {
         world.Step(0.1f);
         EXPECT_EQ(onMainThread, std::vector<DependencyStatus>{test.expected});
     }
+}
+
+TEST(Analytics, ThrowingContinuationsAreLoggedOnTheMainThreadAndSpareTheOthers) {
+    World world;
+    ScopedLogCapture capture;
+    auto& analytics = world.Service<AppAnalytics>();
+    analytics.SetCheckDuration(std::chrono::milliseconds(20));
+    std::atomic<int> afterWorkerThrow = 0;
+    int afterMainThrow = 0;
+
+    DependencyCheck check = analytics.CheckAndFixDependenciesAsync();
+    check.ContinueWith([](DependencyStatus) { throw std::runtime_error("worker fault"); });
+    check.ContinueWith([&](DependencyStatus) { ++afterWorkerThrow; });
+    check.ContinueWithOnMainThread(
+        [](DependencyStatus) { throw std::runtime_error("main fault"); });
+    check.ContinueWithOnMainThread([&](DependencyStatus) { ++afterMainThrow; });
+    check.Wait();  // returns: the worker finished despite the throw
+    EXPECT_EQ(afterWorkerThrow, 1);
+    EXPECT_TRUE(capture.Messages().empty()) << "reported on the world's thread, in its frame";
+
+    world.Step(0.1f);
+    EXPECT_EQ(afterMainThrow, 1);
+    EXPECT_EQ(capture.Messages(),
+              (std::vector<std::string>{
+                  "Dependency check: a continuation failed on the worker thread: worker fault",
+                  "Main thread: posted work failed: main fault"}));
 }
 
 TEST(Analytics, UnwritableFolderIsReportedOnceAndEventsStayInMemory) {

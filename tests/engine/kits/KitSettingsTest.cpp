@@ -53,6 +53,7 @@ TEST(KitSettings, BadFilesAreNamedAndLeaveEmptyIds) {
         {"malformed", "{\"adMediation\": {\"sdkKey\": \"key\",}", "is not valid JSON"},
         {"truncated", "{\"social\": {\"appId\": \"id\"", "line 1"},
         {"not an object", "[1, 2]", "must hold a JSON object"},
+        {"number beyond a double", "{\"social\": {\"appId\": 1e999}}", "is not valid JSON"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

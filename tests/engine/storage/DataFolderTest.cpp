@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/engine/storage/TempDirectory.h"
 
@@ -64,7 +65,8 @@ TEST(DataFolderTest, DefaultPathFollowsTheEnvironment) {
     EXPECT_THROW(DataFolder::DefaultPath(), std::runtime_error);
 }
 
-TEST(DataFolderTest, PathCreatesTheThreadsFolderOnDemand) {
+TEST(DataFolderTest, PathCreatesTheWorldsFolderOnDemand) {
+    World world;
     test::TempDirectory temp;
     ScopedEnvironment environment({(temp / "default").string(), std::nullopt, std::nullopt});
     const fs::path overridden = temp / "override" / "nested";
@@ -72,9 +74,12 @@ TEST(DataFolderTest, PathCreatesTheThreadsFolderOnDemand) {
 
     EXPECT_EQ(DataFolder::Path(), overridden);
     EXPECT_TRUE(fs::is_directory(overridden));
-    fs::path otherThreadsFolder;
-    std::thread([&] { otherThreadsFolder = DataFolder::Path(); }).join();
-    EXPECT_EQ(otherThreadsFolder, temp / "default");
+    fs::path otherWorldsFolder;
+    std::thread([&] {
+        World other;
+        otherWorldsFolder = DataFolder::Path();
+    }).join();
+    EXPECT_EQ(otherWorldsFolder, temp / "default");
     EXPECT_TRUE(fs::is_directory(temp / "default"));
 
     DataFolder::SetPath({});

@@ -1,7 +1,5 @@
 #include <csignal>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/storage/StoreError.h"
 #include "tests/engine/storage/PreferenceExpectations.h"
+#include "tests/engine/storage/StoreFiles.h"
 #include "tests/engine/storage/TempDirectory.h"
 
 namespace engine {
@@ -21,38 +21,35 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ExpectReads;
+using test::FilesMovedAside;
+using test::ReadBytes;
+using test::RunSql;
 using test::SetValue;
 using test::TempDirectory;
+using test::WriteBytes;
 using ::testing::HasSubstr;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Files in folder named "<prefix>..." without the SQLite companion suffixes.
-std::vector<fs::path> MainFilesStartingWith(const fs::path& folder, const std::string& prefix) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        const bool companion =
-            name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
-        if (name.starts_with(prefix) && !companion) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
-
-TEST(SqlitePreferenceStoreTest, OpenCreatesMissingFolders) {
+TEST(SqlitePreferenceStoreTest, AMissingOrEmptyFileBecomesAFreshStoreAndMissingFoldersAreMade) {
     TempDirectory folder;
-    const fs::path file = folder / "a" / "b" / "prefs.sqlite";
-    SqlitePreferenceStore::Open(file)->SetInt("Key", 1);
-    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Key"), 1);
+    const fs::path missing = folder / "a" / "b" / "prefs.sqlite";
+    const fs::path empty = folder / "empty.sqlite";
+    WriteBytes(empty, "");
+    for (const fs::path& file : {missing, empty}) {
+        SCOPED_TRACE(file.string());
+        ScopedLogCapture log;
+        SqlitePreferenceStore::Open(file)->SetInt("Key", 1);
+        EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Key"), 1);
+        EXPECT_EQ(SqlitePreferenceStore::Read(file).at("Key"), PreferenceValue(1));
+        EXPECT_TRUE(log.Messages().empty());
+        EXPECT_TRUE(FilesMovedAside(file).empty());
+    }
+}
+
+TEST(SqlitePreferenceStoreTest, ReadingCreatesNothing) {
+    TempDirectory folder;
+    const fs::path file = folder / "missing" / "prefs.sqlite";
+    EXPECT_TRUE(SqlitePreferenceStore::Read(file).empty());
+    EXPECT_FALSE(fs::exists(file.parent_path()));
 }
 
 TEST(SqlitePreferenceStoreTest, OpenThrowsNamingTheFileWhenItCannotBeCreated) {
@@ -60,7 +57,7 @@ TEST(SqlitePreferenceStoreTest, OpenThrowsNamingTheFileWhenItCannotBeCreated) {
     WriteBytes(folder / "plain-file", "not a folder");
     const fs::path file = folder / "plain-file" / "prefs.sqlite";
     EXPECT_THAT([&] { SqlitePreferenceStore::Open(file); },
-                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+                ::testing::ThrowsMessage<StoreError>(HasSubstr(file.string())));
 }
 
 // A child process writes keys of every kind, reporting each returned write through a pipe,
@@ -142,13 +139,15 @@ constexpr const char* kForeignPrefsTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value);"
     "INSERT INTO prefs VALUES ('Volume', 'int', 3);";
 
+// Our marks on a table layout that is not ours.
+constexpr const char* kForeignLayoutWithOurMarks =
+    "CREATE TABLE prefs (name TEXT, setting BLOB);"
+    "PRAGMA application_id = 1179800404; PRAGMA user_version = 1;";
+// A database of no tables whose last page was cut short: its schema reads as empty.
+constexpr const char* kEmptyDatabase = "PRAGMA journal_mode = WAL;";
+
 std::function<void(const fs::path&)> ForeignDatabase(const char* sql) {
-    return [sql](const fs::path& file) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    };
+    return [sql](const fs::path& file) { RunSql(file, sql); };
 }
 
 // A foreign database whose last writes are still in its log, as after a crash.
@@ -165,32 +164,52 @@ void CreateForeignDatabaseWithLiveLog(const fs::path& file) {
     fs::remove(source);
 }
 
-void CreateTruncatedStore(const fs::path& file) {
-    {
-        const auto store = SqlitePreferenceStore::Open(file);
-        for (int index = 0; index < 300; ++index) {
-            store->SetString(WriterKey(index), std::string(200, 'v'));
-        }
+void CreateStoreWithValues(const fs::path& file) {
+    const auto store = SqlitePreferenceStore::Open(file);
+    for (int index = 0; index < 300; ++index) {
+        store->SetString(WriterKey(index), std::string(200, 'v'));
     }
-    std::string bytes = ReadBytes(file);
-    bytes.resize(bytes.size() / 2);
-    WriteBytes(file, bytes);
 }
+
+// A store with values, whose bytes damage then changes.
+std::function<void(const fs::path&)> DamagedStore(std::function<void(std::string&)> damage) {
+    return [damage](const fs::path& file) {
+        CreateStoreWithValues(file);
+        std::string bytes = ReadBytes(file);
+        damage(bytes);
+        WriteBytes(file, bytes);
+    };
+}
+
+constexpr std::size_t kPageSize = 4096;
+constexpr std::size_t kHeaderSize = 100;
 
 struct BadFileCase {
     const char* name;
     std::function<void(const fs::path&)> create;
 };
 
+// Reading leaves a bad file where it is; opening for writing moves it aside, byte for byte,
+// before anything is written, and starts a fresh store.
 TEST(SqlitePreferenceStoreTest, BadFileIsLoggedMovedAsideWithItsBytesAndReplacedByAFreshStore) {
     const std::vector<BadFileCase> cases = {
         {"garbage bytes",
          [](const fs::path& file) {
              WriteBytes(file, std::string(3000, '\x5a') + std::string("\0\x01\xff", 3));
          }},
-        {"truncated store", CreateTruncatedStore},
+        {"truncated store",
+         DamagedStore([](std::string& bytes) { bytes.resize(bytes.size() / 2); })},
+        {"header only", DamagedStore([](std::string& bytes) { bytes.resize(kHeaderSize); })},
+        // The first byte of page 2, the root of the prefs table, says what kind of page it is.
+        {"flipped byte", DamagedStore([](std::string& bytes) { bytes[kPageSize] ^= 0xff; })},
+        {"empty database with a cut tail",
+         [](const fs::path& file) {
+             RunSql(file, kEmptyDatabase);
+             WriteBytes(file, ReadBytes(file) + std::string(1500, '\x33'));
+         }},
         {"foreign database", ForeignDatabase(kForeignTables)},
         {"foreign database with a prefs table", ForeignDatabase(kForeignPrefsTable)},
+        {"foreign table layout with our marks", ForeignDatabase(kForeignLayoutWithOurMarks)},
         {"foreign database with a live log", CreateForeignDatabaseWithLiveLog},
     };
     for (const auto& badFile : cases) {
@@ -200,6 +219,11 @@ TEST(SqlitePreferenceStoreTest, BadFileIsLoggedMovedAsideWithItsBytesAndReplaced
         badFile.create(file);
         const std::string originalBytes = ReadBytes(file);
 
+        EXPECT_THAT([&] { SqlitePreferenceStore::Read(file); },
+                    ::testing::ThrowsMessage<StoreError>(HasSubstr(file.string())));
+        EXPECT_TRUE(ReadBytes(file) == originalBytes) << "reading changed the file";
+        EXPECT_TRUE(FilesMovedAside(file).empty());
+
         std::unique_ptr<SqlitePreferenceStore> store;
         {
             ScopedLogCapture log;
@@ -208,7 +232,7 @@ TEST(SqlitePreferenceStoreTest, BadFileIsLoggedMovedAsideWithItsBytesAndReplaced
             ASSERT_EQ(entries.size(), 1u);
             EXPECT_EQ(entries[0].level, LogLevel::Error);
             EXPECT_THAT(entries[0].message, HasSubstr(file.string()));
-            const auto aside = MainFilesStartingWith(folder.Path(), "prefs.sqlite.bad-");
+            const auto aside = FilesMovedAside(file);
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_THAT(entries[0].message, HasSubstr(aside[0].string()));
             EXPECT_TRUE(ReadBytes(aside[0]) == originalBytes) << "the moved-aside bytes differ";
@@ -235,7 +259,7 @@ TEST(SqlitePreferenceStoreTest, MovingAsideTakesCompanionsAndNeverOverwritesAnEa
     SqlitePreferenceStore::Open(file)->SetInt("Fresh", 1);
 
     std::vector<std::string> asideContents;
-    for (const auto& aside : MainFilesStartingWith(folder.Path(), "prefs.sqlite.bad-")) {
+    for (const auto& aside : FilesMovedAside(file)) {
         asideContents.push_back(ReadBytes(aside));
         fs::path asideWal = aside;
         asideWal += "-wal";

@@ -7,8 +7,15 @@
 namespace engine::test {
 namespace {
 
+// What the field reported. A base of its own, so that it outlives the scene's world: tearing the
+// world down ends the edit, and the listener still writes here then.
+struct FieldReports {
+    std::vector<std::string> changes;
+    std::vector<std::string> ends;
+};
+
 // A name field at (100, 100)-(500, 200) with its label, and a button elsewhere.
-struct NameField : UiScene {
+struct NameField : FieldReports, UiScene {
     NameField() {
         GameObject* object = Element("name", {100, 100, 400, 100});
         field = object->AddComponent<InputField>();
@@ -22,8 +29,6 @@ struct NameField : UiScene {
     }
 
     InputField* field;
-    std::vector<std::string> changes;
-    std::vector<std::string> ends;
 };
 
 TEST(InputField, EditEndsOnceWhenSomethingElseIsPressed) {

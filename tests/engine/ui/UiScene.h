@@ -20,6 +20,8 @@ namespace engine::test {
 struct UiScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // Before the world, so it outlives the listeners that the world's teardown may still call.
+    std::vector<std::string> clicks;
     World world;
     InputState& input = world.Service<InputState>();
     Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
@@ -69,8 +71,6 @@ struct UiScene {
         Down(position);
         Up(position);
     }
-
-    std::vector<std::string> clicks;
 };
 
 }  // namespace engine::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+class MeshCache;
+class SceneRenderer;
+class TextCache;
+class TextureCache;
+class UIRenderer;
+class RenderTarget;
+class ShaderProgram;
+struct UIDrawList;
+
+// What drawing one frame took.
+struct RenderStats {
+    int drawCalls = 0;
+    float renderScale = 1.0f;
+    // Size of the offscreen image the 3D scene was drawn at.
+    glm::ivec2 sceneSize{0};
+};
+
+// Draws a world into the current OpenGL framebuffer: the 3D scene offscreen at the render
+// pipeline's render scale (multisampled at the higher quality levels), scaled up onto the
+// framebuffer, then the interface and the kits' overlays at full resolution. Needs a current
+// OpenGL 3.3 context for its whole life.
+class FrameRenderer {
+  public:
+    // Throws std::runtime_error when the GPU programs or buffers cannot be made.
+    explicit FrameRenderer(std::optional<std::filesystem::path> fontFile);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // `overlayLines`: text drawn in a panel at the top left (the frame-time overlay).
+    RenderStats Draw(engine::World& world, glm::ivec2 framebufferSize,
+                     const std::vector<std::string>& overlayLines);
+
+  private:
+    void AppendOverlayPanel(const std::vector<std::string>& lines, glm::vec2 screen,
+                            UIDrawList& list);
+
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<MeshCache> meshes_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UIRenderer> ui_;
+    std::unique_ptr<RenderTarget> target_;
+    std::unique_ptr<ShaderProgram> blit_;
+    unsigned int emptyVertexArray_ = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frontend/draw/SceneFrame.h"
+#include "frontend/gl/ShaderProgram.h"
+#include "frontend/gl/Shaders.h"
+
+namespace frontend {
+
+class MeshCache;
+class TextureCache;
+
+// Draws a scene frame into the bound render target: for each camera in depth order, its
+// clear (sky, colour or depth), the opaque objects, the transparent ones far to near, then the
+// particles. Objects outside a camera's view or culling mask are skipped; small or far ones
+// use coarser meshes. Objects sharing a mesh and a texture are drawn together, instanced, as
+// a software renderer pays for every draw call.
+class SceneRenderer {
+  public:
+    SceneRenderer(MeshCache& meshes, TextureCache& textures);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Returns the draw calls made.
+    int Draw(const SceneFrame& frame, int particlesPerBurst);
+
+  private:
+    struct Batch;
+    struct Pass;
+
+    // Culls, shades and batches the frame's objects for one camera.
+    Pass Prepare(const SceneFrame& frame, const CameraView& camera);
+    int DrawCamera(const SceneFrame& frame, const CameraView& camera, int particlesPerBurst);
+    void SetFrameUniforms(ShaderProgram& lit, const SceneFrame& frame, const CameraView& camera);
+    int DrawSky(const SceneFrame& frame, const glm::mat4& viewProjection);
+    int DrawParticles(const SceneFrame& frame, const CameraView& camera, int particlesPerBurst);
+    void DrawBatch(const Batch& batch);
+
+    MeshCache& meshes_;
+    TextureCache& textures_;
+    // By the number of lights it shades.
+    std::vector<std::unique_ptr<ShaderProgram>> lit_;
+    ShaderProgram sky_;
+    ShaderProgram particles_;
+    unsigned int emptyVertexArray_ = 0;
+    unsigned int particleVertexArray_ = 0;
+    unsigned int particleBuffer_ = 0;
+    unsigned int instanceBuffer_ = 0;
+    unsigned int repeatSampler_ = 0;
+    unsigned int plainSampler_ = 0;
+    std::vector<float> particleVertices_;
+};
+
+}  // namespace frontend
