@@ -175,6 +175,12 @@ void World::RunHooks(FramePhase phase) {
 }
 
 void World::RunStarts() {
+    // Only a component registered or enabled since the last pass can be due; the ones waiting
+    // on a switched-off object (a hidden screen's) are not looked at every frame.
+    if (!startsPending_) {
+        return;
+    }
+    startsPending_ = false;
     // Start may add components; they start in this same pass.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component& component = *unstarted_[i];
@@ -218,6 +224,7 @@ void World::RegisterComponent(Component* component) {
     }
     components_.push_back(component);
     unstarted_.push_back(component);
+    startsPending_ = true;
     if (component->frameCallbacks_ & Component::kFixedUpdate) {
         fixedUpdaters_.push_back(component);
     }
@@ -230,6 +237,7 @@ void World::RegisterComponent(Component* component) {
 }
 
 void World::Enable(Component* component) {
+    startsPending_ = true;
     if (!component->awoken_) {
         component->awoken_ = true;
         Guarded(*component, "Awake", [&] { component->Awake(); });

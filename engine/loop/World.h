@@ -151,8 +151,10 @@ class World {
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    // Registered components whose Start has not run yet, in registration order.
+    // Registered components whose Start has not run yet, in registration order, and whether one
+    // was registered or enabled since the last start pass.
     std::vector<Component*> unstarted_;
+    bool startsPending_ = false;
     std::vector<DelayedDestroy> pendingDestroys_;
     std::array<std::vector<std::shared_ptr<FrameHook>>, kFramePhaseCount> hooks_;
     // Indexed by service type; owned in creation order by serviceOwners_.
