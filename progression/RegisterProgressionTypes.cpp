@@ -2,11 +2,16 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "progression/DynamicPlayer.h"
+#include "progression/LBRow.h"
+#include "progression/Leaderboard.h"
+#include "progression/LeaderboardView.h"
+#include "progression/LeaderboardViewController.h"
 #include "progression/Person.h"
 #include "progression/SkinData.h"
 #include "progression/SkinsConfig.h"
 #include "progression/TrickData.h"
 #include "progression/TricksConfig.h"
+#include "progression/UpgradeButton.h"
 #include "progression/UpgradeConfig.h"
 
 void RegisterProgressionTypes(engine::TypeRegistry& registry) {
@@ -18,4 +23,10 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
     registry.RegisterAsset<SkinsConfig>("SkinsConfig");
     registry.RegisterAsset<TricksConfig>("TricksConfig");
     registry.RegisterAsset<UpgradeConfig>("UpgradeConfig");
+
+    registry.RegisterComponent<LBRow>("LBRow");
+    registry.RegisterComponent<Leaderboard>("Leaderboard");
+    registry.RegisterComponent<LeaderboardView>("LeaderboardView");
+    registry.RegisterComponent<LeaderboardViewController>("LeaderboardViewController");
+    registry.RegisterComponent<UpgradeButton>("UpgradeButton");
 }

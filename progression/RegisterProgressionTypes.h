@@ -4,5 +4,6 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Describes the catalogues' and upgrades' types to the registry, so content can name them.
+// Describes the catalogues', upgrades' and leaderboard's types to the registry, so content can
+// name them.
 void RegisterProgressionTypes(engine::TypeRegistry& registry);

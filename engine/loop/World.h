@@ -101,6 +101,11 @@ class World {
     // Ids of this world's objects, from 1 in creation order.
     std::uint64_t NextInstanceId() { return ++lastInstanceId_; }
 
+    // Counts changes of the object hierarchy (an object given a new parent, a rectangle added
+    // or removed), so values composed from an object's parents can be kept until it changes.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
+
   private:
     friend class GameObject;
     friend class Component;
@@ -146,8 +151,9 @@ class World {
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    // Registered components whose Start has not run yet, in registration order.
-    std::vector<Component*> unstarted_;
+    // Components enabled since the last start pass whose Start has not run, in enable order:
+    // never-started components that stay inactive cost nothing per frame.
+    std::vector<Component*> startsDue_;
     std::vector<DelayedDestroy> pendingDestroys_;
     std::array<std::vector<std::shared_ptr<FrameHook>>, kFramePhaseCount> hooks_;
     // Indexed by service type; owned in creation order by serviceOwners_.
@@ -158,6 +164,7 @@ class World {
     std::string pendingScene_;
     double fixedAccumulator_ = 0.0;
     std::uint64_t lastInstanceId_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
     bool hasDeadEntries_ = false;
     bool hasEndedHooks_ = false;
     World* previous_ = nullptr;

@@ -48,6 +48,10 @@ void HeadlessDriver::Tap(Vector2 position) {
     PointerUp(position);
 }
 
+PressResult HeadlessDriver::Press(std::string_view pathOrLabel) {
+    return PressPath::Press(world_, pathOrLabel, options_.frameTime);
+}
+
 void HeadlessDriver::KeyDown(KeyCode key) {
     world_.Service<InputState>().InjectKeyDown(key);
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/KeyCode.h"
 #include "engine/loop/World.h"
 #include "engine/math/Vector2.h"
+#include "engine/runtime/PressPath.h"
 
 namespace engine {
 
@@ -40,6 +42,9 @@ class HeadlessDriver {
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void PressKey(KeyCode key);
+    // Presses the interface control named by its object path or label as a finger would, in
+    // one frame; refused, with the reason, when a pointer could not press it (PressPath).
+    PressResult Press(std::string_view pathOrLabel);
 
   private:
     Options options_;

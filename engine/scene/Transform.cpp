@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    GetGameObject()->GetWorld().NoteHierarchyChange();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);

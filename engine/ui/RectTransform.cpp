@@ -1,10 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasRegistry.h"
 
 namespace engine {
+
+// The children's rectangles depend on this one from now on.
+RectTransform::RectTransform() {
+    if (World* world = World::TryCurrent()) {
+        world->NoteHierarchyChange();
+    }
+}
 
 void RectTransform::ChangeLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                                  Vector2 sizeDelta) {
@@ -18,6 +26,7 @@ void RectTransform::ChangeLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 p
     anchorMax_ = anchorMax;
     pivot_ = pivot;
     sizeDelta_ = sizeDelta;
+    ForgetRect();
     SetAnchoredPosition(anchored);
     MoveChildrenAfterResize(oldRect);
 }
@@ -67,7 +76,12 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 }
 
 engine::Rect RectTransform::Rect() const {
-    return RectIn(ParentSize());
+    const std::uint64_t version = GetGameObject()->GetWorld().HierarchyVersion();
+    if (cachedRectVersion_ != version) {
+        cachedRect_ = RectIn(ParentSize());
+        cachedRectVersion_ = version;
+    }
+    return cachedRect_;
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -112,6 +126,7 @@ void RectTransform::Awake() {
 
 void RectTransform::OnDestroy() {
     CanvasRegistry::Of(*this).Unlist(GetGameObject(), &UINode::rect);
+    GetGameObject()->GetWorld().NoteHierarchyChange();
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -162,6 +177,7 @@ void RectTransform::FollowParentResize(const engine::Rect& oldParentRect) {
     const engine::Rect oldRect = RectIn(oldParentRect.Size());
     const RectTransform* parent = ParentRect();
     const Vector2 shift = AnchorReferenceIn(parent->Rect()) - AnchorReferenceIn(oldParentRect);
+    ForgetRect();
     SetLocalXY(GetTransform()->LocalPosition().XY() + shift);
     MoveChildrenAfterResize(oldRect);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -20,6 +21,8 @@ class RectTransform final : public Component {
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
+    RectTransform();
+
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const { return anchorMax_; }
@@ -38,7 +41,9 @@ class RectTransform final : public Component {
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 offset);
 
-    // The rectangle in the element's own space, relative to its pivot.
+    // The rectangle in the element's own space, relative to its pivot. Kept from one call to
+    // the next: a resize updates the elements below it, and any change of the hierarchy makes
+    // every element compute its rectangle afresh.
     engine::Rect Rect() const;
     // The rectangle it has inside a parent rectangle of that size.
     engine::Rect RectIn(Vector2 parentSize) const;
@@ -77,9 +82,15 @@ class RectTransform final : public Component {
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    // Makes the next Rect() compute the rectangle from the parent's again.
+    void ForgetRect() { cachedRectVersion_ = 0; }
+
     // The parent's rectangle as last looked up, reused while the parent stays the same.
     mutable const Transform* cachedParent_ = nullptr;
     mutable Handle<RectTransform> cachedParentRect_;
+    // Rect() as last computed, and the hierarchy version it was computed in.
+    mutable engine::Rect cachedRect_;
+    mutable std::uint64_t cachedRectVersion_ = 0;
 };
 
 }  // namespace engine

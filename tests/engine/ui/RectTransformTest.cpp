@@ -200,3 +200,40 @@ TEST(Canvas, CameraCanvasFillsTheViewAndTakesPresses) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Rectangles are kept between calls; every way a parent's size can change must show through.
+TEST(RectTransform, AStretchedRectangleFollowsEveryChangeAbove) {
+    UiScene scene;
+    GameObject* small = scene.Element("small", {0, 0, 200, 100});
+    GameObject* large = scene.Element("large", {0, 0, 600, 300});
+    GameObject* bare = GameObject::Create("bare");
+    bare->GetTransform()->SetParent(small->GetTransform(), false);
+    GameObject* leaf = GameObject::Create("leaf");
+    leaf->GetTransform()->SetParent(bare->GetTransform(), false);
+    auto* rect = leaf->AddComponent<RectTransform>();
+    rect->SetAnchorMin(Vector2::Zero());
+    rect->SetAnchorMax(Vector2::One());
+    rect->SetSizeDelta({-20, -20});
+    EXPECT_EQ(rect->Rect().Size(), Vector2(-20, -20)) << "its parent has no rectangle yet";
+
+    auto* middle = bare->AddComponent<RectTransform>();
+    middle->SetAnchorMin(Vector2::Zero());
+    middle->SetAnchorMax(Vector2::One());
+    middle->SetSizeDelta(Vector2::Zero());
+    EXPECT_EQ(rect->Rect().Size(), Vector2(180, 80)) << "a parent rectangle added";
+
+    small->GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+    EXPECT_EQ(rect->Rect().Size(), Vector2(380, 180)) << "a grandparent resized";
+
+    bare->GetTransform()->SetParent(large->GetTransform(), false);
+    EXPECT_EQ(rect->Rect().Size(), Vector2(580, 280)) << "a parent moved under another";
+
+    scene.world.DestroyImmediate(middle);
+    EXPECT_EQ(rect->Rect().Size(), Vector2(-20, -20)) << "the parent rectangle removed";
+}
+
+}  // namespace
+}  // namespace engine::test
