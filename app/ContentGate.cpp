@@ -23,7 +23,8 @@ void CheckKeyBindings(validation::ContentCheck& check) {
     engine::ScopedLogCapture capture;
     frontend::KeyBindings::Load(file->path);
     for (const engine::LogEntry& entry : capture.Capture().Entries()) {
-        check.Report(validation::FindingFromLoadError(entry.message, check.Folder(), file->display));
+        check.Report(
+            validation::FindingFromLoadError(entry.message, check.Folder(), file->display));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/ContentGate.h"
 #include "app/DeviceOption.h"
 #include "app/EventTrace.h"
 #include "engine/runtime/HeadlessDriver.h"
@@ -40,6 +41,9 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
 }
 
 int Run(const RunOptions& options) {
+    if (!ContentCanRun(options.setup.assetsDir)) {
+        return 1;
+    }
     engine::HeadlessDriver driver({options.frameTime, options.seed});
     try {
         PrepareWorld(driver.GetWorld(), options.setup);

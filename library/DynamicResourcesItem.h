@@ -30,7 +30,6 @@ class DynamicResourcesItem {
             .Field("type", &DynamicResourcesItem::type)
             .Field("guid", &DynamicResourcesItem::guid);
     }
-
 };
 
 }  // namespace VarnLibrary

@@ -12,8 +12,7 @@ namespace validation {
 namespace {
 
 // Sprites the window draws without a file.
-constexpr std::array<std::string_view, 2> kBuiltInShapes = {"Shapes/RoundedRect",
-                                                            "Shapes/Circle"};
+constexpr std::array<std::string_view, 2> kBuiltInShapes = {"Shapes/RoundedRect", "Shapes/Circle"};
 
 }  // namespace
 
@@ -60,8 +59,7 @@ const BuiltContent* ContentCheck::BuiltTemplate(const std::string& name) const {
 }
 
 bool ContentCheck::ImageExists(const std::string& name) const {
-    return std::find(kBuiltInShapes.begin(), kBuiltInShapes.end(), name) !=
-               kBuiltInShapes.end() ||
+    return std::find(kBuiltInShapes.begin(), kBuiltInShapes.end(), name) != kBuiltInShapes.end() ||
            folder_.Find(ContentFile::Kind::Image, name) != nullptr;
 }
 

@@ -42,6 +42,13 @@ struct PlacedComponent {
     std::string Place(std::string_view field) const {
         return built->source.Place(*component, field);
     }
+    // Where to report about entry index of a list field: the entry where the list is written.
+    std::string Place(std::string_view field, std::size_t index) const {
+        if (auto written = built->source.FieldSource(*component, field)) {
+            return *written + "/" + std::to_string(index);
+        }
+        return Place(field);
+    }
     // Whether the built file declares the component, rather than a template it nests.
     bool DeclaredHere() const { return built->source.ComponentSource(*component).has_value(); }
     // Whether the built file declares the component or writes that field of it.

@@ -23,8 +23,7 @@ std::optional<ContentFile> Classify(const fs::path& folder, const fs::path& file
             content.kind = ContentFile::Kind::Image;
             return content;
         }
-        return extension == ".json" || extension == ".txt" ? std::optional(content)
-                                                           : std::nullopt;
+        return extension == ".json" || extension == ".txt" ? std::optional(content) : std::nullopt;
     }
     return extension == ".json" ? std::optional(content) : std::nullopt;
 }
@@ -105,8 +104,8 @@ const ContentFile* ContentFolder::Find(ContentFile::Kind kind, const std::string
 const ContentFile* ContentFolder::NamedAtStartOf(const std::string& message) const {
     const ContentFile* named = nullptr;
     for (const ContentFile& file : files_) {
-        const bool starts = message.starts_with(file.display) &&
-                            message.compare(file.display.size(), 2, ": ") == 0;
+        const bool starts =
+            message.starts_with(file.display) && message.compare(file.display.size(), 2, ": ") == 0;
         if (starts && (!named || file.display.size() > named->display.size())) {
             named = &file;
         }

@@ -109,8 +109,8 @@ void BuildContent(ContentCheck& check, const std::set<const ContentFile*>& broke
         Building(check, *file, [&] {
             try {
                 const engine::ObjectTree tree = reader.ReadScene(file->path);
-                check.AddBuilt(*file, engine::ObjectTreeBuilder::Build(
-                                          tree, holder->GetTransform(), std::nullopt));
+                check.AddBuilt(*file, engine::ObjectTreeBuilder::Build(tree, holder->GetTransform(),
+                                                                       std::nullopt));
             } catch (const engine::AssetError& error) {
                 check.Report(FindingFromLoadError(error.what(), check.Folder(), file->display));
             }
@@ -146,8 +146,8 @@ ValidationOutcome ValidateContent(const std::filesystem::path& root,
     RegisterGame(world);
     ContentCheck check(std::move(*folder), outcome.report);
     for (const auto& unlisted : check.Folder().UnlistedFolders()) {
-        check.Report({unlisted.display, "", "cannot be listed: " + unlisted.reason,
-                      "a readable folder"});
+        check.Report(
+            {unlisted.display, "", "cannot be listed: " + unlisted.reason, "a readable folder"});
     }
     const std::set<const ContentFile*> broken = ReadFiles(check);
     LoadResources(check, broken);

@@ -19,6 +19,7 @@ constexpr Remedy kRemedies[] = {
     {"is written twice", "each key once per object"},
     {"is used twice", "ids unique in the file"},
     {"out of the range", "a number within the field's range"},
+    {"out of range", "a number a double can hold"},
     {"load cycle", "assets and templates that do not need each other to load"},
     {"cannot load template", "a template that exists and loads"},
     {"cannot load '", "an asset that exists and loads"},

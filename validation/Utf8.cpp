@@ -13,7 +13,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) {
         return i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{0};
     };
-    const auto continuation = [&](std::size_t i, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
+    const auto continuation = [&](std::size_t i, std::uint8_t low = 0x80,
+                                  std::uint8_t high = 0xBF) {
         return byte(i) >= low && byte(i) <= high;
     };
     const std::uint8_t lead = byte(at);
@@ -33,9 +34,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
         // No overlong forms (F0 needs 90 and up) and nothing past U+10FFFF (F4 stops at 8F).
         const std::uint8_t low = lead == 0xF0 ? 0x90 : 0x80;
         const std::uint8_t high = lead == 0xF4 ? 0x8F : 0xBF;
-        return continuation(at + 1, low, high) && continuation(at + 2) && continuation(at + 3)
-                   ? 4
-                   : 0;
+        return continuation(at + 1, low, high) && continuation(at + 2) && continuation(at + 3) ? 4
+                                                                                               : 0;
     }
     return 0;
 }

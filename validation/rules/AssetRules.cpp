@@ -51,10 +51,10 @@ void CheckImages(ContentCheck& check) {
              material->GetPropertyNames(engine::MaterialPropertyType::Texture)) {
             const std::string& texture = material->GetTexture(property);
             if (!texture.empty() && !check.ImageExists(texture)) {
-                check.Report(*file, TexturePlace(check, *file, property),
-                             fmt::format("'{}' names no image (Resources/{}.png)", texture,
-                                         texture),
-                             kImageExpected);
+                check.Report(
+                    *file, TexturePlace(check, *file, property),
+                    fmt::format("'{}' names no image (Resources/{}.png)", texture, texture),
+                    kImageExpected);
             }
         }
     }

@@ -60,7 +60,8 @@ void CheckSkins(ContentCheck& check, const SkinsConfig& skins, const ContentFile
             const SkinData& skin = *character.GetSkin(s);
             const std::string skinAt = fmt::format("{}/availableSkins/{}", at, s);
             const std::string name = skin.skin.LoadName();
-            const BuiltContent* built = skin.skin.path.empty() ? nullptr : check.BuiltTemplate(name);
+            const BuiltContent* built =
+                skin.skin.path.empty() ? nullptr : check.BuiltTemplate(name);
             if (!built || !built->roots.front()->GetComponent<Player>()) {
                 check.Report(file, AssetFieldPlace(check, file, skinAt + "/skin/path"),
                              skin.skin.path.empty()

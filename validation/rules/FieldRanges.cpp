@@ -76,8 +76,8 @@ std::string RangeText(const FieldRange& range) {
     if (range.max == kNoLimit) {
         text = range.aboveMin ? "above " + number(range.min) : number(range.min) + " or more";
     } else {
-        text = (range.aboveMin ? "above " + number(range.min) + " up to " : number(range.min) +
-                                                                                " to ") +
+        text = (range.aboveMin ? "above " + number(range.min) + " up to "
+                               : number(range.min) + " to ") +
                number(range.max);
     }
     return text + ": " + std::string(range.meaning);

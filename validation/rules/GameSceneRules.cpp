@@ -20,6 +20,7 @@
 #include "gameplay/Partner.h"
 #include "gameplay/SkateBaseActivity.h"
 #include "gameplay/TrackActivity.h"
+#include "progression/Leaderboard.h"
 #include "progression/SkinsConfig.h"
 #include "progression/TricksConfig.h"
 #include "progression/UpgradeConfig.h"
@@ -62,14 +63,6 @@ struct Scene {
     }
 };
 
-std::string ElementPlace(const PlacedComponent<ConfigLibrary>& library, const char* field,
-                         std::size_t index) {
-    if (auto written = library.built->source.FieldSource(*library.component, field)) {
-        return *written + "/" + std::to_string(index);
-    }
-    return library.Place(field);
-}
-
 void CheckConfigLibrary(const Scene& scene) {
     const auto found =
         scene.Required<ConfigLibrary>("ConfigLibrary", "every config is found through it");
@@ -82,16 +75,16 @@ void CheckConfigLibrary(const Scene& scene) {
     std::map<std::type_index, std::size_t> first;
     for (std::size_t i = 0; i < configs.size(); ++i) {
         if (!configs[i]) {
-            scene.Report(ElementPlace(*library, "mainConfigs", i),
+            scene.Report(library->Place("mainConfigs", i),
                          fmt::format("mainConfigs entry {} is empty", i), "a config asset");
             continue;
         }
         const std::type_index type = typeid(*configs[i]);
         if (const auto [at, added] = first.emplace(type, i); !added) {
-            scene.Report(ElementPlace(*library, "mainConfigs", i),
-                         fmt::format("a second {} (entry {} is one)", registry.NameOf(type),
-                                     at->second),
-                         "one config of each type");
+            scene.Report(
+                library->Place("mainConfigs", i),
+                fmt::format("a second {} (entry {} is one)", registry.NameOf(type), at->second),
+                "one config of each type");
         }
     }
     const std::pair<std::type_index, const char*> required[] = {
@@ -102,7 +95,8 @@ void CheckConfigLibrary(const Scene& scene) {
         {typeid(UpgradeConfig), "UpgradeConfig"}};
     for (const auto& [type, name] : required) {
         if (!first.contains(type)) {
-            scene.Report(library->Place("mainConfigs"), fmt::format("mainConfigs lists no {}", name),
+            scene.Report(library->Place("mainConfigs"),
+                         fmt::format("mainConfigs lists no {}", name),
                          "GameplayConfig, LevelSelectionConfig, SkinsConfig, TricksConfig and "
                          "UpgradeConfig, which the game looks up");
         }
@@ -119,17 +113,14 @@ void CheckActivityPairs(const Scene& scene) {
         scene.Report(found[1].built->source.ObjectSource(*found[1].component->GetGameObject()),
                      "a second GameManager", "one GameManager");
     }
-    const std::string pairs =
-        manager->built->source.FieldSource(*manager->component, "activityLevelDatabase")
-            .value_or(manager->Place("activityLevelDatabase"));
     const auto& list = manager->component->ActivityLevelDatabases();
     if (list.empty()) {
-        scene.Report(pairs, "activityLevelDatabase is empty",
+        scene.Report(manager->Place("activityLevelDatabase"), "activityLevelDatabase is empty",
                      "a pair of each level database with the activity that plays it");
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto* activity = dynamic_cast<const SkateBaseActivity*>(list[i].Activity());
-        const std::string at = fmt::format("{}/{}", pairs, i);
+        const std::string at = manager->Place("activityLevelDatabase", i);
         if (!list[i].Activity()) {
             scene.Report(at + "/activity", "the pair has no activity", "an activity of the scene");
         } else if (!list[i].LevelDatabase()) {
@@ -157,9 +148,10 @@ bool PartnerRoot(const ContentCheck& check, const engine::Template& partner) {
 void CheckActivities(const Scene& scene) {
     for (const auto& placed : scene.Components<SkateBaseActivity>()) {
         if (!placed.component->LevelDatabase()) {
-            scene.Report(placed.Place("levelDatabase"),
-                         fmt::format("activity '{}' has no levelDatabase", placed.component->Name()),
-                         "the level database it plays");
+            scene.Report(
+                placed.Place("levelDatabase"),
+                fmt::format("activity '{}' has no levelDatabase", placed.component->Name()),
+                "the level database it plays");
         }
         if (!dynamic_cast<const TrackActivity*>(placed.component)) {
             continue;
@@ -184,8 +176,9 @@ void CheckCamera(const Scene& scene) {
             return;
         }
     }
-    scene.Report("", "no Camera tagged MainCamera with a CameraManager: the view would not follow "
-                     "the player",
+    scene.Report("",
+                 "no Camera tagged MainCamera with a CameraManager: the view would not follow "
+                 "the player",
                  "the main camera with a Camera and a CameraManager");
 }
 
@@ -216,6 +209,7 @@ void CheckGameScene(ContentCheck& check) {
     scene.Required<ActivityManager>("ActivityManager", "it runs the levels");
     scene.Required<Wallet>("Wallet", "it keeps the coins");
     scene.Required<UIControllerManager>("UIControllerManager", "it starts the screens");
+    scene.Required<Leaderboard>("Leaderboard", "it ranks the player");
 }
 
 }  // namespace validation

@@ -35,8 +35,7 @@ void CheckEntry(ContentCheck& check, const ContentFile& file, std::size_t index,
     const BuiltContent* built = check.BuiltTemplate(name);
     if (!built) {
         // The stage's own file says why it does not load; a config asset is not a stage.
-        check.Report(file, place,
-                     fmt::format("'{}' is not a template that loads", name), expected);
+        check.Report(file, place, fmt::format("'{}' is not a template that loads", name), expected);
         return;
     }
     if (!built->roots.front()->GetComponent<Stage>()) {

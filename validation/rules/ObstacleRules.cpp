@@ -20,7 +20,8 @@ namespace {
 using ObstaclePlace = PlacedComponent<Obstacle>;
 
 bool HasTrigger(const engine::GameObject& object, const char* tag) {
-    for (const engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true)) {
+    for (const engine::Collider* collider :
+         object.GetComponentsInChildren<engine::Collider>(true)) {
         if (collider->IsTrigger() && collider->GetGameObject()->CompareTag(tag)) {
             return true;
         }
@@ -74,10 +75,10 @@ void CheckWiring(ContentCheck& check, const ObstaclePlace& placed) {
 void CheckIndex(ContentCheck& check, const ObstaclePlace& placed) {
     const Obstacle& obstacle = *placed.component;
     const int index = obstacle.ObstacleIndex();
-    const auto lanes = {std::pair{"playerObstacles", obstacle.PlayerObstacles()},
-                        std::pair{"partnerObstacles", obstacle.ShowPartnerObstacle()
-                                                          ? obstacle.PartnerObstacles()
-                                                          : nullptr}};
+    const auto lanes = {
+        std::pair{"playerObstacles", obstacle.PlayerObstacles()},
+        std::pair{"partnerObstacles",
+                  obstacle.ShowPartnerObstacle() ? obstacle.PartnerObstacles() : nullptr}};
     for (const auto& [field, models] : lanes) {
         if (!models || index < 0 || index >= Obstacle::kMoveCount) {
             continue;

@@ -3,10 +3,10 @@
 namespace validation {
 
 std::vector<ContentRule> StandardRules() {
-    return {CheckFieldRanges,   CheckLevelDatabases,      CheckStages,
-            CheckLevelSelection, CheckGameScene,          CheckSkaters,
-            CheckObstacles,      CheckCatalogues,         CheckAnimatorControllers,
-            CheckImages,         CheckKitSettings};
+    return {CheckFieldRanges, CheckLevelDatabases, CheckStages,    CheckLevelSelection,
+            CheckGameScene,   CheckSkaters,        CheckObstacles, CheckCatalogues,
+            CheckUpgrades,    CheckNames,          CheckImages,    CheckAnimatorControllers,
+            CheckKitSettings};
 }
 
 }  // namespace validation

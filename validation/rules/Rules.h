@@ -33,5 +33,9 @@ void CheckAnimatorControllers(ContentCheck& check);
 void CheckImages(ContentCheck& check);
 // The kits' settings file reads without errors.
 void CheckKitSettings(ContentCheck& check);
+// The leaderboard has names to rank the player among.
+void CheckNames(ContentCheck& check);
+// Upgrade price curves: one per type, and one for every type a button sells.
+void CheckUpgrades(ContentCheck& check);
 
 }  // namespace validation

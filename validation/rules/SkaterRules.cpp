@@ -28,9 +28,10 @@ void CheckBody(ContentCheck& check, const PlacedComponent<Skater>& skater, const
     }
     const auto* body = object.GetComponent<engine::Rigidbody>();
     if (!body || !body->IsKinematic()) {
-        check.Report(file, place,
-                     body ? "the skater's Rigidbody is not kinematic" : "the skater has no Rigidbody",
-                     "a kinematic Rigidbody: the skater moves itself and meets triggers");
+        check.Report(
+            file, place,
+            body ? "the skater's Rigidbody is not kinematic" : "the skater has no Rigidbody",
+            "a kinematic Rigidbody: the skater moves itself and meets triggers");
     }
     if (!needsTrigger) {
         return;
@@ -56,8 +57,8 @@ void CheckPlayer(ContentCheck& check, const PlacedComponent<Player>& placed) {
     const Player& player = *placed.component;
     CheckBody(check, placed, "Player", true);
     const auto& anchors = player.CameraPositions();
-    const bool allSet =
-        std::all_of(anchors.begin(), anchors.end(), [](const auto& anchor) { return bool(anchor); });
+    const bool allSet = std::all_of(anchors.begin(), anchors.end(),
+                                    [](const auto& anchor) { return bool(anchor); });
     if (anchors.empty() || !allSet) {
         check.Report(*placed.built->file, placed.Place("cameraPositions"),
                      anchors.empty() ? "cameraPositions is empty: the camera would not follow"

@@ -37,7 +37,8 @@ std::map<std::string, std::set<LevelType>> KindsOfStages(const ContentCheck& che
 }
 
 bool HasTaggedTrigger(const engine::GameObject& object, const char* tag) {
-    for (const engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true)) {
+    for (const engine::Collider* collider :
+         object.GetComponentsInChildren<engine::Collider>(true)) {
         if (collider->IsTrigger() && collider->GetGameObject()->CompareTag(tag)) {
             return true;
         }
@@ -45,11 +46,18 @@ bool HasTaggedTrigger(const engine::GameObject& object, const char* tag) {
     return false;
 }
 
-std::string ElementPlace(const StagePlace& stage, const char* field, std::size_t index) {
-    if (auto written = stage.built->source.FieldSource(*stage.component, field)) {
-        return *written + "/" + std::to_string(index);
+// Whether the object is switched on as authored, up to the stage's root: only those obstacles can
+// be reached.
+bool AuthoredActive(const engine::GameObject& object, const engine::GameObject& root) {
+    for (const engine::Transform* at = object.GetTransform(); at; at = at->Parent()) {
+        if (!at->GetGameObject()->ActiveSelf()) {
+            return false;
+        }
+        if (at->GetGameObject() == &root) {
+            break;
+        }
     }
-    return stage.Place(field);
+    return true;
 }
 
 void CheckAnchor(ContentCheck& check, const StagePlace& stage, const char* field,
@@ -69,10 +77,10 @@ void CheckEndPoints(ContentCheck& check, const StagePlace& stage) {
     for (std::size_t i = 0; i < endPoints.size(); ++i) {
         const engine::Transform* endPoint = endPoints[i].Get();
         if (!endPoint) {
-            check.Report(*stage.built->file, ElementPlace(stage, "endPoints", i),
+            check.Report(*stage.built->file, stage.Place("endPoints", i),
                          fmt::format("endPoints entry {} is empty", i), "an end point object");
         } else if (!HasTaggedTrigger(*endPoint->GetGameObject(), "EndPoint")) {
-            check.Report(*stage.built->file, ElementPlace(stage, "endPoints", i),
+            check.Report(*stage.built->file, stage.Place("endPoints", i),
                          fmt::format("end point '{}' has no trigger collider tagged EndPoint: the "
                                      "player would never land on it",
                                      endPoint->Name()),
@@ -92,7 +100,8 @@ void CheckTrack(ContentCheck& check, const StagePlace& stage) {
 void CheckRink(ContentCheck& check, const StagePlace& stage) {
     const Stage& rink = *stage.component;
     const auto& path = rink.TweenPositions();
-    const bool allSet = std::all_of(path.begin(), path.end(), [](const auto& p) { return bool(p); });
+    const bool allSet =
+        std::all_of(path.begin(), path.end(), [](const auto& p) { return bool(p); });
     if (path.size() < kMinRinkPathPoints || !allSet) {
         check.Report(*stage.built->file, stage.Place("tweenPositions"),
                      fmt::format("tweenPositions has {} point(s){}", path.size(),
@@ -106,11 +115,15 @@ void CheckRink(ContentCheck& check, const StagePlace& stage) {
     CheckAnchor(check, stage, "obstacleHolder", rink.ObstacleHolder(), holderExpectation);
     CheckAnchor(check, stage, "obstaclesEndPos", rink.ObstaclesEndPos(),
                 "where the obstacles slide to");
-    const std::size_t obstacles =
-        rink.GetGameObject()->GetComponentsInChildren<Obstacle>(true).size();
+    const auto all = rink.GetGameObject()->GetComponentsInChildren<Obstacle>(true);
+    const auto obstacles = static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [&](const Obstacle* obstacle) {
+            return AuthoredActive(*obstacle->GetGameObject(), *rink.GetGameObject());
+        }));
     if (obstacles < kRinkObstacles) {
         const std::string place = stage.built->source.ComponentSource(rink).value_or("");
-        check.Report(*stage.built->file, place, fmt::format("the rink has {} obstacle(s)", obstacles),
+        check.Report(*stage.built->file, place,
+                     fmt::format("the rink has {} obstacle(s) to reach", obstacles),
                      fmt::format("at least {}: the seventh obstacle reached ends a rink level",
                                  kRinkObstacles));
     }
