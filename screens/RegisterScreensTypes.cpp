@@ -1,6 +1,7 @@
 #include "screens/RegisterScreensTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/common/PreviewStage.h"
 #include "screens/common/UIMotion.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/HomeViewController.h"
@@ -8,6 +9,14 @@
 #include "screens/home/TopBarViewController.h"
 #include "screens/hud/GameView.h"
 #include "screens/hud/GameViewController.h"
+#include "screens/skins/SkinElement.h"
+#include "screens/skins/SkinsView.h"
+#include "screens/skins/SkinsViewController.h"
+#include "screens/tricks/TrickElement.h"
+#include "screens/tricks/TricksView.h"
+#include "screens/tricks/TricksViewController.h"
+#include "screens/unlock/SkinUnlockView.h"
+#include "screens/unlock/SkinUnlockViewController.h"
 
 void RegisterScreensTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<UIMotion>("UIMotion");
@@ -17,4 +26,13 @@ void RegisterScreensTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<HomeViewController>("HomeViewController");
     registry.RegisterComponent<TopBarView>("TopBarView");
     registry.RegisterComponent<TopBarViewController>("TopBarViewController");
+    registry.RegisterComponent<PreviewStage>("PreviewStage");
+    registry.RegisterComponent<SkinElement>("SkinElement");
+    registry.RegisterComponent<SkinsView>("SkinsView");
+    registry.RegisterComponent<SkinsViewController>("SkinsViewController");
+    registry.RegisterComponent<TrickElement>("TrickElement");
+    registry.RegisterComponent<TricksView>("TricksView");
+    registry.RegisterComponent<TricksViewController>("TricksViewController");
+    registry.RegisterComponent<SkinUnlockView>("SkinUnlockView");
+    registry.RegisterComponent<SkinUnlockViewController>("SkinUnlockViewController");
 }

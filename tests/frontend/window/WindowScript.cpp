@@ -32,6 +32,7 @@
 #include "frontend/platform/SdlWindow.h"
 #include "frontend/platform/WindowEvents.h"
 #include "game/RegisterGame.h"
+#include "core/GameEvents.h"
 #include "tests/frontend/fixtures/FixtureComponents.h"
 
 namespace frontend::testing {
@@ -198,7 +199,9 @@ class ScriptRun {
     }
 
     void Step(const json& step) {
-        if (step.contains("frames")) {
+        if (step.contains("tmpPublishUnlock")) {
+            GameEvents::Publish(GameEvents::NewUnlock{step["tmpPublishUnlock"].get<bool>()});
+        } else if (step.contains("frames")) {
             Frames(step["frames"].get<int>());
         } else if (step.contains("seconds")) {
             Frames(static_cast<int>(std::ceil(step["seconds"].get<float>() / kFrameTime)));
