@@ -152,11 +152,10 @@ void TricksViewController::PopulateTricks() {
         const bool available = trick.IsAvailable();
         const std::string& picture = available ? trick.unlockedIcon : trick.lockedIcon;
         if (picture.empty()) {
-            engine::Log::Error(
-                fmt::format("{}: TricksConfig '{}': trick {} '{}' has no {}", Name(),
-                            tricksConfig->Name(), i, trick.name,
-                            available ? "unlockedIcon" : "lockedIcon"),
-                Name());
+            engine::Log::Error(fmt::format("{}: TricksConfig '{}': trick {} '{}' has no {}", Name(),
+                                           tricksConfig->Name(), i, trick.name,
+                                           available ? "unlockedIcon" : "lockedIcon"),
+                               Name());
         }
         elements[i]->UpdateData(available ? trick.name : kLockedText, picture);
     }
