@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "screens/common/PreviewStage.h"
+#include "screens/common/ToggleButton.h"
 #include "screens/common/UIMotion.h"
 #include "screens/end/EndView.h"
 #include "screens/end/EndViewController.h"
@@ -13,6 +14,10 @@
 #include "screens/home/TopBarViewController.h"
 #include "screens/hud/GameView.h"
 #include "screens/hud/GameViewController.h"
+#include "screens/onboarding/OBView.h"
+#include "screens/onboarding/ObViewController.h"
+#include "screens/settings/SettingsView.h"
+#include "screens/settings/SettingsViewController.h"
 #include "screens/skins/SkinElement.h"
 #include "screens/skins/SkinsView.h"
 #include "screens/skins/SkinsViewController.h"
@@ -42,6 +47,11 @@ void RegisterScreensTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<TrickElement>("TrickElement");
     registry.RegisterComponent<TricksView>("TricksView");
     registry.RegisterComponent<TricksViewController>("TricksViewController");
+    registry.RegisterComponent<OBView>("OBView");
+    registry.RegisterComponent<ObViewController>("ObViewController");
+    registry.RegisterComponent<ToggleButton>("ToggleButton");
+    registry.RegisterComponent<SettingsView>("SettingsView");
+    registry.RegisterComponent<SettingsViewController>("SettingsViewController");
     registry.RegisterComponent<SkinUnlockView>("SkinUnlockView");
     registry.RegisterComponent<SkinUnlockViewController>("SkinUnlockViewController");
 }

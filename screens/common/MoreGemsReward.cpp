@@ -29,10 +29,6 @@ void MoreGemsReward::ShowAdIcon() const {
     ShowAdIcon(*state_);
 }
 
-void MoreGemsReward::GrantReward() const {
-    Grant(*state_);
-}
-
 void MoreGemsReward::Press(const std::shared_ptr<const State>& state) {
     if (!PrefsManager::ShowGemAd()) {
         Grant(*state);

@@ -25,7 +25,6 @@ class MoreGemsReward {
     void Wire(engine::Button* moreGems, engine::GameObject* adIcon);
     // Shows the video icon exactly while payouts need a video.
     void ShowAdIcon() const;
-    void GrantReward() const;
 
   private:
     struct State {

@@ -29,7 +29,6 @@ class SkinsViewController : public UIController<SkinsView> {
     void ShowMenu();
     // Fills the list with the skins of the current character; no skin is marked afterwards.
     void PopulateSkins();
-    void GrantReward() { moreGems.GrantReward(); }
 
   protected:
     void SubscribeToGameEvents() override;

@@ -28,7 +28,6 @@ class TricksViewController : public UIController<TricksView> {
     // Opens the menu with a fresh preview of the selected skin.
     void ShowMenu();
     void PopulateTricks();
-    void GrantReward() { moreGems.GrantReward(); }
 
   protected:
     void SubscribeToGameEvents() override;

@@ -47,5 +47,25 @@ TEST_F(MenusBadInputTest, TheSkinsMenuNamesEachFaultyEntryAndStaysUsable) {
     EXPECT_TRUE(Shown("HomeScreen/View"));
 }
 
+TEST_F(MenusBadInputTest, TheTricksMenuNamesEachFaultyEntryAndStaysUsable) {
+    constexpr const char* kList = "TricksScreen/View/TricksList/Viewport/Holder";
+    store->SetInt("Trick_SpinCamel", 1);
+    BootReturning();
+    EXPECT_TRUE(log.Contains(
+        "TricksConfig 'TricksConfig': availableTricks holds no Down trick; that move plays no "
+        "trick"));
+    Press("Tricks");
+    EXPECT_TRUE(log.Contains(
+        "TricksScreen: TricksConfig 'TricksConfig': trick 2 'Blank' has no unlockedIcon"));
+    ASSERT_EQ(Entries(kList).size(), 3u);
+
+    Press(std::string(kList) + "/TrickElement2");
+    EXPECT_TRUE(Shown("TricksScreen/View/BuyButton"));
+    EXPECT_EQ(TextAt("TricksScreen/View/BuyButton/Price"), "50");
+    Press(std::string(kList) + "/TrickElement0");
+    Press("Back");
+    EXPECT_TRUE(Shown("HomeScreen/View"));
+}
+
 }  // namespace
 }  // namespace game::testing

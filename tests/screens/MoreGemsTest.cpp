@@ -105,14 +105,34 @@ TEST_P(MoreGemsTest, TheFirstPayoutIsFreeAndEveryLaterOneNeedsAWatchedVideo) {
 }
 
 const Menu kSkins{"Skins", "SkinsScreen", "MoreGems_Skins"};
+const Menu kTricks{"Tricks", "TricksScreen", "MoreGems_Tricks"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryAdvertOutcome, MoreGemsTest,
     ::testing::Values(Case{kSkins, {.what = "watched", .pays = true}},
                       Case{kSkins, {.what = "closed early", .closedEarly = true}},
                       Case{kSkins, {.what = "display fails", .failToDisplay = true}},
-                      Case{kSkins, {.what = "never loads", .failToLoad = true}}),
+                      Case{kSkins, {.what = "never loads", .failToLoad = true}},
+                      Case{kTricks, {.what = "watched", .pays = true}},
+                      Case{kTricks, {.what = "closed early", .closedEarly = true}},
+                      Case{kTricks, {.what = "display fails", .failToDisplay = true}},
+                      Case{kTricks, {.what = "never loads", .failToLoad = true}}),
     Describe);
+
+// One free payout per installation, whichever menu takes it.
+TEST_F(MenusTest, TheFreePayoutIsSharedByBothMenus) {
+    BootReturning();
+    StepSeconds(1.0f);
+    Press("Skins");
+    Press("SkinsScreen/View/MoreGemsButton");
+    EXPECT_EQ(store->GetInt("WalletBalance"), 500);
+    Press("Back");
+    Press("Tricks");
+    EXPECT_TRUE(Shown("TricksScreen/View/MoreGemsButton/AdIcon"));
+    Press("TricksScreen/View/MoreGemsButton");
+    EXPECT_TRUE(world.Service<engine::AdMediation>().IsShowingAd());
+    EXPECT_EQ(store->GetInt("WalletBalance"), 500);
+}
 
 }  // namespace
 }  // namespace game::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ConfigLibrary.h"
 #include "core/GameEvents.h"
 #include "core/PrefsManager.h"
 #include "engine/kits/AdKit.h"
@@ -11,6 +12,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "progression/SkinsConfig.h"
 #include "tests/screens/MenusTest.h"
 
 namespace game::testing {
@@ -81,7 +83,7 @@ TEST_F(UnlockScreenTest, ADeclinedSkinStaysBuyableInTheSkinsMenu) {
     Offer(true);
     EXPECT_TRUE(Shown(kContinue));
     EXPECT_TRUE(Shown(std::string(kUnlock) + "/AdIcon"));
-    Press("No thanks");
+    Press("Not now");
     EXPECT_FALSE(Shown(kView));
     EXPECT_EQ(store->GetFloat("SkinUnlockProgress"), 0.0f);
     EXPECT_EQ(store->GetInt("Skin_Aurora_1"), 1) << "revealed, not owned";
@@ -196,11 +198,59 @@ TEST_F(UnlockScreenTest, AVideoUnlockGrantsTheItemOnlyWhenWatched) {
             }
         }
         if (!c.granted) {
-            Press("No thanks");
+            Press("Not now");
             EXPECT_FALSE(Shown(kView));
             EXPECT_EQ(store->GetFloat("SkinUnlockProgress"), 0.0f);
         }
     }
+}
+
+// Each level that fills the end screen's bar offers the other kind, until the due kind has
+// nothing left: then the bar shows full and nothing is offered.
+TEST_F(UnlockScreenTest, OffersAlternateLevelByLevelThroughTheEndScreen) {
+    engine::AdBehaviour noInterstitials;
+    noInterstitials.failToLoad = true;
+    world.Service<engine::AdMediation>().SetBehaviour(engine::AdFormat::Interstitial,
+                                                      noInterstitials);
+    store->SetInt("ShowCoinAd", 1);
+    store->SetInt("TrackLevelIndex", 1);
+    BootReturning(2);
+    const auto playToFullBar = [&] {
+        store->SetFloat("SkinUnlockProgress", 0.75f);
+        Press("Play");
+        ASSERT_NO_FATAL_FAILURE(PlayToEndScreen());
+        StepSeconds(1.2f);  // the bar grows, and a full one announces the unlock
+    };
+    const auto leaveLevel = [&] {
+        Press("No thanks");
+        Press("Continue");
+        world.Step(kFrame);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(playToFullBar());
+    ASSERT_TRUE(Shown(kView));
+    EXPECT_EQ(TextAt("UnlockScreen/View/Card/Headline"), "GET\nSKATER!");
+    Press(kUnlock);
+    EXPECT_EQ(store->GetInt("Skin_Aurora_1"), 2);
+    leaveLevel();
+
+    ASSERT_NO_FATAL_FAILURE(playToFullBar());
+    ASSERT_TRUE(Shown(kView));
+    EXPECT_EQ(TextAt("UnlockScreen/View/Card/Headline"), "GET\nTRICK!");
+    EXPECT_EQ(TextAt("UnlockScreen/View/Card/TrickArea/Name"), "Camel Spin");
+    Press("Not now");
+    EXPECT_EQ(store->GetInt("Trick_SpinCamel"), 1);
+    leaveLevel();
+
+    // A skin is due, and every skin is revealed already.
+    ConfigLibrary::GetConfigByType<SkinsConfig>()->AllSkinsAvailable();
+    ASSERT_NO_FATAL_FAILURE(playToFullBar());
+    EXPECT_FALSE(Shown(kView));
+    EXPECT_FLOAT_EQ(
+        Object("EndScreen/View/Card/Slider/Bar/Fill")->GetComponent<engine::Image>()->FillAmount(),
+        1.0f);
+    EXPECT_EQ(store->GetInt("NextUnlock"), 0) << "still a skin next";
+    EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
 }
 
 }  // namespace

@@ -32,7 +32,6 @@
 #include "frontend/platform/SdlWindow.h"
 #include "frontend/platform/WindowEvents.h"
 #include "game/RegisterGame.h"
-#include "core/GameEvents.h"
 #include "tests/frontend/fixtures/FixtureComponents.h"
 
 namespace frontend::testing {
@@ -71,8 +70,13 @@ class ScriptRun {
         engine::PlayerPrefs::SetStore(store_);
         const json prefs = script.value("prefs", json::object());
         for (const auto& [key, value] : prefs.items()) {
-            value.is_string() ? store_->SetString(key, value.get<std::string>())
-                              : store_->SetInt(key, value.get<int>());
+            if (value.is_string()) {
+                store_->SetString(key, value.get<std::string>());
+            } else if (value.is_number_float()) {
+                store_->SetFloat(key, value.get<float>());
+            } else {
+                store_->SetInt(key, value.get<int>());
+            }
         }
         world_.Service<engine::InputState>();
         engine::TypeRegistry& registry = world_.Service<engine::TypeRegistry>();
@@ -199,9 +203,7 @@ class ScriptRun {
     }
 
     void Step(const json& step) {
-        if (step.contains("tmpPublishUnlock")) {
-            GameEvents::Publish(GameEvents::NewUnlock{step["tmpPublishUnlock"].get<bool>()});
-        } else if (step.contains("frames")) {
+        if (step.contains("frames")) {
             Frames(step["frames"].get<int>());
         } else if (step.contains("seconds")) {
             Frames(static_cast<int>(std::ceil(step["seconds"].get<float>() / kFrameTime)));
