@@ -159,30 +159,42 @@ Selectable* PressPath::Find(World& world, std::string_view pathOrLabel, std::str
     return nullptr;
 }
 
-PressResult PressPath::Press(World& world, std::string_view pathOrLabel, float frameTime) {
-    PressResult result;
-    Selectable* control = Find(world, pathOrLabel, result.refusal);
+PressAim PressPath::Aim(World& world, std::string_view pathOrLabel) {
+    PressAim aim;
+    Selectable* control = Find(world, pathOrLabel, aim.refusal);
     if (!control) {
-        return result;
+        return aim;
     }
-    result.refusal = Refusal(*control);
-    if (!result.refusal.empty()) {
-        return result;
+    aim.refusal = Refusal(*control);
+    if (!aim.refusal.empty()) {
+        return aim;
     }
     Canvas::ForceUpdateCanvases();
-    Vector2 point;
-    if (!CentreOnScreen(*control, point, result.refusal)) {
-        return result;
+    if (!CentreOnScreen(*control, aim.point, aim.refusal)) {
+        return aim;
     }
-    const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(point);
+    const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(aim.point);
     GameObject* target = hits.empty() ? nullptr : ClickTarget(hits.front().gameObject);
     if (target != control->GetGameObject()) {
-        result.refusal = hits.empty() ? Quoted(*control->GetGameObject()) +
-                                            " has no raycast target at its centre"
-                                      : Quoted(*control->GetGameObject()) + " is covered by " +
-                                            Quoted(*hits.front().gameObject);
+        aim.refusal = hits.empty() ? Quoted(*control->GetGameObject()) +
+                                         " has no raycast target at its centre"
+                                   : Quoted(*control->GetGameObject()) + " is covered by " +
+                                         Quoted(*hits.front().gameObject);
+        return aim;
+    }
+    aim.control = control;
+    return aim;
+}
+
+PressResult PressPath::Press(World& world, std::string_view pathOrLabel, float frameTime) {
+    PressResult result;
+    const PressAim aim = Aim(world, pathOrLabel);
+    if (!aim) {
+        result.refusal = aim.refusal;
         return result;
     }
+    Selectable* control = aim.control;
+    const Vector2 point = aim.point;
 
     // A button tells of its click; any other control is selected by the press. The control
     // may be gone after the frame, so its name is taken now.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 class GameObject;
@@ -15,6 +17,16 @@ struct PressResult {
     std::string refusal;
 
     explicit operator bool() const { return pressed; }
+};
+
+// Where a pointer would press a control: the control and its centre on screen, or no control
+// and the reason a pointer could not press it.
+struct PressAim {
+    Selectable* control = nullptr;
+    Vector2 point;
+    std::string refusal;
+
+    explicit operator bool() const { return control != nullptr; }
 };
 
 // Presses interface controls as a finger would, for tests, bots, the command line and replays.
@@ -34,6 +46,9 @@ class PressPath {
     // Finds the control and, if a pointer could press it, steps one frame of frameTime with a
     // tap on it.
     static PressResult Press(World& world, std::string_view pathOrLabel, float frameTime);
+    // Finds the control and checks, without running a frame, that a tap at its centre would
+    // reach it: switched on, interactable, on screen and on top.
+    static PressAim Aim(World& world, std::string_view pathOrLabel);
     // The switched-on control the words name, or null with the reason in refusal.
     static Selectable* Find(World& world, std::string_view pathOrLabel, std::string& refusal);
     // Object names from the scene root down to the object, joined by '/'.
