@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace validation {
@@ -60,6 +61,7 @@ const BuiltContent* ContentCheck::BuiltTemplate(const std::string& name) const {
 
 bool ContentCheck::ImageExists(const std::string& name) const {
     return std::find(kBuiltInShapes.begin(), kBuiltInShapes.end(), name) != kBuiltInShapes.end() ||
+           renderTextures_.contains(name) ||
            folder_.Find(ContentFile::Kind::Image, name) != nullptr;
 }
 
@@ -75,6 +77,13 @@ void ContentCheck::AddResource(const ContentFile& file, std::shared_ptr<engine::
 void ContentCheck::AddBuilt(const ContentFile& file, std::vector<engine::GameObject*> roots) {
     const engine::Json* document = Document(file);
     static const engine::Json kNothing = engine::Json::object();
+    for (engine::GameObject* root : roots) {
+        for (const engine::Camera* camera : root->GetComponentsInChildren<engine::Camera>(true)) {
+            if (!camera->TargetTexture().name.empty()) {
+                renderTextures_.insert(camera->TargetTexture().name);
+            }
+        }
+    }
     auto built = std::make_unique<BuiltContent>(
         BuiltContent{&file, roots, TemplateSource(document ? *document : kNothing, roots)});
     built_.push_back(std::move(built));

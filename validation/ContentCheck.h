@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,8 @@ class ContentCheck {
     // Every component of type T in the built templates and scenes.
     template <class T>
     std::vector<PlacedComponent<T>> ComponentsOf() const;
-    // Whether a texture or sprite name names an image of the folder or a built-in shape.
+    // Whether a texture or sprite name names an image of the folder, a built-in shape or the
+    // render texture a camera of the content draws into.
     bool ImageExists(const std::string& name) const;
 
     // Used by the validator while it loads and builds the content.
@@ -106,6 +108,7 @@ class ContentCheck {
     std::map<const ContentFile*, std::unique_ptr<engine::JsonFile>> documents_;
     std::vector<std::pair<const ContentFile*, std::shared_ptr<engine::Asset>>> resources_;
     std::vector<std::unique_ptr<BuiltContent>> built_;
+    std::set<std::string, std::less<>> renderTextures_;
 };
 
 template <class T>

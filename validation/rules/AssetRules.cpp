@@ -14,7 +14,8 @@
 namespace validation {
 namespace {
 
-constexpr const char* kImageExpected = "a PNG image below Resources/, or a built-in shape";
+constexpr const char* kImageExpected =
+    "a PNG image below Resources/, a built-in shape or a camera's render texture";
 
 // The pointer of the material's texture entry for a property, as authored.
 std::string TexturePlace(const ContentCheck& check, const ContentFile& file,

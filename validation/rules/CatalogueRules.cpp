@@ -23,7 +23,8 @@
 namespace validation {
 namespace {
 
-constexpr const char* kImageExpected = "a PNG image below Resources/, or a built-in shape";
+constexpr const char* kImageExpected =
+    "a PNG image below Resources/, a built-in shape or a camera's render texture";
 
 void CheckIcon(ContentCheck& check, const ContentFile& file, const std::string& field,
                const std::string& icon) {
@@ -44,17 +45,21 @@ void CheckSkins(ContentCheck& check, const SkinsConfig& skins, const ContentFile
                      "at least one character with one skin: the first skin is owned from the "
                      "start");
     }
-    // Saved progress is keyed by character name and skin position.
-    std::map<std::string, int> characterNamed;
+    // Saved progress is keyed by character name and skin position, as the catalogue stamps them.
+    std::map<std::string, int> characterOfKey;
     for (int c = 0; c < skins.CharactersCount(); ++c) {
         const Person& character = *skins.GetCharacter(c);
         const std::string at = fmt::format("availableCharacters/{}", c);
-        if (const auto [first, added] = characterNamed.emplace(character.Name(), c); !added) {
-            check.Report(file, AssetFieldPlace(check, file, at + "/name"),
-                         fmt::format("'{}' is also the name of character {}: their skins would "
-                                     "share saved progress (Skin_{}_0 ...)",
-                                     character.Name(), first->second, character.Name()),
-                         "a name of its own for each character");
+        for (int s = 0; s < character.Count(); ++s) {
+            const std::string key = fmt::format("Skin_{}_{}", character.Name(), s);
+            if (const auto [first, added] = characterOfKey.emplace(key, c); !added) {
+                check.Report(file, AssetFieldPlace(check, file, at + "/name"),
+                             fmt::format("skin {} of '{}' saves its progress under {}, as a skin "
+                                         "of character {} does",
+                                         s, character.Name(), key, first->second),
+                             "a name of its own for each character");
+                break;
+            }
         }
         for (int s = 0; s < character.Count(); ++s) {
             const SkinData& skin = *character.GetSkin(s);

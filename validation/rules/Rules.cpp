@@ -3,10 +3,11 @@
 namespace validation {
 
 std::vector<ContentRule> StandardRules() {
-    return {CheckFieldRanges, CheckLevelDatabases, CheckStages,    CheckLevelSelection,
-            CheckGameScene,   CheckSkaters,        CheckObstacles, CheckCatalogues,
-            CheckUpgrades,    CheckNames,          CheckImages,    CheckAnimatorControllers,
-            CheckKitSettings};
+    return {CheckFieldRanges,         CheckLevelDatabases, CheckStages,
+            CheckLevelSelection,      CheckGameScene,      CheckSkaters,
+            CheckObstacles,           CheckCatalogues,     CheckUpgrades,
+            CheckOnboardingHands,     CheckNames,          CheckImages,
+            CheckAnimatorControllers, CheckKitSettings};
 }
 
 }  // namespace validation

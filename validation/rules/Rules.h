@@ -37,5 +37,7 @@ void CheckKitSettings(ContentCheck& check);
 void CheckNames(ContentCheck& check);
 // Upgrade price curves: one per type, and one for every type a button sells.
 void CheckUpgrades(ContentCheck& check);
+// The onboarding overlay has a hand for every move a prompt can teach.
+void CheckOnboardingHands(ContentCheck& check);
 
 }  // namespace validation

@@ -1,36 +1,23 @@
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "core/UpgradeType.h"
 #include "engine/assets/TextAsset.h"
+#include "gameplay/OBTrigger.h"
+#include "gameplay/Obstacle.h"
 #include "progression/Leaderboard.h"
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeConfig.h"
+#include "screens/onboarding/OBView.h"
 #include "validation/ContentCheck.h"
 #include "validation/rules/Places.h"
 #include "validation/rules/Rules.h"
 
 namespace validation {
-namespace {
-
-bool HasName(const std::string& text) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = text.substr(start, end - start);
-        if (line.find_first_not_of(" \t\r") != std::string::npos) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
-}  // namespace
-
 void CheckNames(ContentCheck& check) {
     if (check.ComponentsOf<Leaderboard>().empty()) {
         return;
@@ -43,7 +30,8 @@ void CheckNames(ContentCheck& check) {
         return;
     }
     const auto names = check.Resource<engine::TextAsset>(Leaderboard::kNamesAsset);
-    if (names && !HasName(names->Text())) {
+    // The leaderboard takes one name a line; blank lines name nobody.
+    if (names && names->Text().find_first_not_of(" \t\r\n") == std::string::npos) {
         check.Report(*file, "", "the names list is empty", "the leaderboard's names, one a line");
     }
 }
@@ -79,6 +67,30 @@ void CheckUpgrades(ContentCheck& check) {
                                          ToString(type), config->Name()),
                              "an upgradeCosts entry for every upgrade a button sells");
             }
+        }
+    }
+}
+
+void CheckOnboardingHands(ContentCheck& check) {
+    // The prompts of the shipped stages, for the message; any move is a prompt's to ask for.
+    std::set<int> asked;
+    for (const auto& prompt : check.ComponentsOf<OBTrigger>()) {
+        asked.insert(prompt.component->Index());
+    }
+    for (const auto& overlay : check.ComponentsOf<OBView>()) {
+        if (!overlay.Authors("hands")) {
+            continue;
+        }
+        const auto& hands = overlay.component->Hands();
+        for (int move = 0; move < Obstacle::kMoveCount; ++move) {
+            if (move < static_cast<int>(hands.size()) && hands[static_cast<std::size_t>(move)]) {
+                continue;
+            }
+            check.Report(*overlay.built->file, overlay.Place("hands"),
+                         fmt::format("no hand for move {}{}", move,
+                                     asked.contains(move) ? ", which a prompt asks for" : ""),
+                         "a hand for each of the moves 0 spin, 1 jump and 2 crouch, which an "
+                         "onboarding prompt can ask for");
         }
     }
 }
