@@ -2,6 +2,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/RunCommand.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     frostline::AddPrefsCommand(app, prefsOptions);
     frostline::PlayOptions playOptions;
     frostline::AddPlayCommand(app, playOptions);
+    frostline::ReplayOptions replayOptions;
+    frostline::AddReplayCommand(app, replayOptions);
 
     CLI11_PARSE(app, argc, argv);
     if (app.got_subcommand("run")) {
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("play")) {
         return frostline::Play(playOptions);
+    }
+    if (app.got_subcommand("replay")) {
+        return frostline::Replay(replayOptions);
     }
     return frostline::Prefs(prefsOptions);
 }

@@ -160,35 +160,39 @@ Selectable* PressPath::Find(World& world, std::string_view pathOrLabel, std::str
 }
 
 PressResult PressPath::Press(World& world, std::string_view pathOrLabel, float frameTime) {
+    PressResult refused;
+    Selectable* control = Find(world, pathOrLabel, refused.refusal);
+    return control ? Press(world, *control, frameTime) : refused;
+}
+
+PressResult PressPath::Press(World& world, Selectable& control, float frameTime) {
     PressResult result;
-    Selectable* control = Find(world, pathOrLabel, result.refusal);
-    if (!control) {
-        return result;
-    }
-    result.refusal = Refusal(*control);
+    result.control = PathOf(*control.GetGameObject());
+    result.refusal = Refusal(control);
     if (!result.refusal.empty()) {
         return result;
     }
     Canvas::ForceUpdateCanvases();
     Vector2 point;
-    if (!CentreOnScreen(*control, point, result.refusal)) {
+    if (!CentreOnScreen(control, point, result.refusal)) {
         return result;
     }
+    result.point = point;
     const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(point);
     GameObject* target = hits.empty() ? nullptr : ClickTarget(hits.front().gameObject);
-    if (target != control->GetGameObject()) {
-        result.refusal = hits.empty() ? Quoted(*control->GetGameObject()) +
+    if (target != control.GetGameObject()) {
+        result.refusal = hits.empty() ? Quoted(*control.GetGameObject()) +
                                             " has no raycast target at its centre"
-                                      : Quoted(*control->GetGameObject()) + " is covered by " +
+                                      : Quoted(*control.GetGameObject()) + " is covered by " +
                                             Quoted(*hits.front().gameObject);
         return result;
     }
 
     // A button tells of its click; any other control is selected by the press. The control
     // may be gone after the frame, so its name is taken now.
-    const std::string name = Quoted(*control->GetGameObject());
-    const Handle<GameObject> object(control->GetGameObject());
-    Button* button = dynamic_cast<Button*>(control);
+    const std::string name = Quoted(*control.GetGameObject());
+    const Handle<GameObject> object(control.GetGameObject());
+    Button* button = dynamic_cast<Button*>(&control);
     const Handle<Button> buttonHandle(button);
     bool clicked = false;
     const auto listener =

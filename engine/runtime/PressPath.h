@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 class GameObject;
@@ -13,6 +15,11 @@ class World;
 struct PressResult {
     bool pressed = false;
     std::string refusal;
+    // The control found, as its object path; empty when none was.
+    std::string control;
+    // Where a finger touches the control, in screen coordinates, once its centre was found
+    // on the screen.
+    Vector2 point;
 
     explicit operator bool() const { return pressed; }
 };
@@ -34,6 +41,8 @@ class PressPath {
     // Finds the control and, if a pointer could press it, steps one frame of frameTime with a
     // tap on it.
     static PressResult Press(World& world, std::string_view pathOrLabel, float frameTime);
+    // The same for a switched-on control already found, as Find would find it.
+    static PressResult Press(World& world, Selectable& control, float frameTime);
     // The switched-on control the words name, or null with the reason in refusal.
     static Selectable* Find(World& world, std::string_view pathOrLabel, std::string& refusal);
     // Object names from the scene root down to the object, joined by '/'.

@@ -1,0 +1,196 @@
+#include "session/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/loop/Clock.h"
+#include "engine/loop/World.h"
+#include "engine/ui/Selectable.h"
+#include "gameplay/Player.h"
+#include "gameplay/SkateBaseActivity.h"
+
+namespace session {
+namespace {
+
+constexpr int kMoves = 3;
+
+// Apart from the game's random source: a replay has no bot, and must draw the same numbers.
+std::uint32_t BotSeed(std::uint32_t sessionSeed) {
+    return sessionSeed * 2654435761u + 0x9e3779b9u;
+}
+
+bool Due(double at, double now) {
+    return now + engine::kClockTolerance >= at;
+}
+
+}  // namespace
+
+Bot::Bot(engine::World& world, BotKind kind, ShopPolicy shop, std::uint32_t seed)
+    : world_(world),
+      profile_(ProfileOf(kind)),
+      shop_(shop),
+      view_(world),
+      random_(BotSeed(seed)) {}
+
+void Bot::Act(Controls& controls) {
+    view_.Refresh();
+    // A person waits for an advert to end.
+    if (view_.AdvertShowing()) {
+        return;
+    }
+    const SkateBaseActivity* level = view_.Level();
+    const ::Player* skater = view_.Skater();
+    if (level && skater && level->IsActive() && !level->IsSatisfied()) {
+        Skate(controls, *skater);
+        return;
+    }
+    pending_.reset();
+    lastRequired_ = -1;
+    holdSeen_ = false;
+    tapPoint_.reset();
+    if (const std::optional<SceneView::Screen> screen = view_.TopScreen()) {
+        OnScreen(controls, *screen);
+    } else {
+        screen_.reset();
+    }
+}
+
+void Bot::Skate(Controls& controls, const ::Player& skater) {
+    const double now = world_.GetClock().time;
+    if (skater.StageComplete()) {
+        pending_.reset();
+        if (skater.EndPointReached() || profile_.tapInterval <= 0.0f || !Due(nextTap_, now)) {
+            return;
+        }
+        // The final jump spins faster with every tap on the scene, away from the interface.
+        if (!tapPoint_) {
+            tapPoint_ = view_.FreeScreenPoint();
+        }
+        if (tapPoint_) {
+            controls.PointerDown(*tapPoint_);
+            controls.PointerUp(*tapPoint_);
+        }
+        nextTap_ = now + profile_.tapInterval;
+        return;
+    }
+    if (!profile_.pressesMoves) {
+        return;
+    }
+    NoticePrompt(skater, now);
+    if (pending_ && Due(pending_->at, now)) {
+        const int move = pending_->move;
+        pending_.reset();
+        Press(controls, SceneView::MoveButton(move));
+    }
+}
+
+void Bot::NoticePrompt(const ::Player& skater, double now) {
+    // An onboarding prompt holds the skater and leaves one button to press: the one shown.
+    if (skater.Paused()) {
+        if (!holdSeen_) {
+            holdSeen_ = true;
+            if (const std::optional<int> move = view_.OnlyPressableMove()) {
+                Schedule(*move, now, false);
+            }
+        }
+        return;
+    }
+    holdSeen_ = false;
+    // An obstacle's prompt names its move; a new one starts the reaction time from 0.
+    const int required = skater.RequiredMove();
+    const float reaction = skater.ReactionTime();
+    const bool prompted = required >= 0 && (required != lastRequired_ || reaction < lastReaction_);
+    lastRequired_ = required;
+    lastReaction_ = reaction;
+    if (prompted) {
+        Schedule(required, now, true);
+    }
+}
+
+void Bot::Schedule(int move, double now, bool mistaken) {
+    if (mistaken) {
+        const float roll = Uniform();
+        if (roll < profile_.missedPress) {
+            pending_.reset();
+            return;
+        }
+        if (roll < profile_.missedPress + profile_.wrongPress) {
+            move = (move + 1 + static_cast<int>(random_() % (kMoves - 1))) % kMoves;
+        }
+    }
+    const float delay =
+        std::max(profile_.reactionFloor, profile_.reactionMean + profile_.reactionSpread * Normal());
+    pending_ = PendingPress{now + delay, move};
+}
+
+void Bot::OnScreen(Controls& controls, SceneView::Screen screen) {
+    const double now = world_.GetClock().unscaledTime;
+    if (screen != screen_) {
+        screen_ = screen;
+        lookingSince_ = now;
+        watchVideo_.reset();
+        claimed_ = false;
+    }
+    if (!Due(lookingSince_ + profile_.lookSeconds, now)) {
+        return;
+    }
+    switch (screen) {
+        case SceneView::Screen::Home:
+            if (view_.Pressable(SceneView::Control::Play)) {
+                Press(controls, SceneView::Control::Play);
+            }
+            break;
+        case SceneView::Screen::End:
+            OnEndScreen(controls);
+            break;
+        case SceneView::Screen::Leaderboard:
+            if (view_.Pressable(SceneView::Control::LeaderboardNext)) {
+                Press(controls, SceneView::Control::LeaderboardNext);
+            }
+            break;
+    }
+    // Whatever came of it, the next look takes its time again.
+    lookingSince_ = now;
+}
+
+void Bot::OnEndScreen(Controls& controls) {
+    using Control = SceneView::Control;
+    const bool claimable = view_.Pressable(Control::Claim);
+    // The claim is free until the video mark shows on it; a claim that comes back after a
+    // video did not pay is left for the way on.
+    if (claimable && !view_.Shown(Control::ClaimVideoIcon)) {
+        Press(controls, Control::Claim);
+        return;
+    }
+    if (!watchVideo_) {
+        watchVideo_ = Uniform() < profile_.watchesVideo;
+    }
+    if (claimable && *watchVideo_ && !claimed_) {
+        claimed_ = true;
+        Press(controls, Control::Claim);
+    } else if (view_.Pressable(Control::EndNext)) {
+        Press(controls, Control::EndNext);
+    }
+}
+
+void Bot::Press(Controls& controls, SceneView::Control control) {
+    if (engine::Selectable* button = view_.Button(control)) {
+        controls.Press(*button);
+    }
+}
+
+float Bot::Uniform() {
+    // 24 bits: exactly representable, the same on every platform.
+    return static_cast<float>(random_() >> 8) / static_cast<float>(1u << 24);
+}
+
+float Bot::Normal() {
+    // Box-Muller on the bot's own draws, rather than a library distribution whose sequence
+    // differs between standard libraries.
+    const float u = std::max(Uniform(), 1e-7f);
+    const float v = Uniform();
+    return std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * std::numbers::pi_v<float> * v);
+}
+
+}  // namespace session

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+#include "engine/math/Vector2.h"
+#include "session/BotProfile.h"
+#include "session/Controls.h"
+#include "session/SceneView.h"
+#include "session/ShopPolicy.h"
+
+class Player;
+
+namespace engine {
+class World;
+}
+
+namespace session {
+
+// Plays the game as a person at the phone would, from what the scene shows: when the skater
+// meets a prompt it presses the move asked for after its reaction delay (or another move, or
+// none, as its profile errs), taps through the final jump, and presses its way through the
+// end screen, the leaderboard and the home screen, spending coins as its shop policy says.
+// Every press goes through the interface; its random choices come from its own seed, apart
+// from the game's.
+class Bot final : public Pilot {
+  public:
+    Bot(engine::World& world, BotKind kind, ShopPolicy shop, std::uint32_t seed);
+
+    void Act(Controls& controls) override;
+
+  private:
+    struct PendingPress {
+        double at;
+        int move;
+    };
+
+    void Skate(Controls& controls, const ::Player& skater);
+    void NoticePrompt(const ::Player& skater, double now);
+    // A press of move after the reaction delay; mistaken lets the profile's errors in.
+    void Schedule(int move, double now, bool mistaken);
+    void OnScreen(Controls& controls, SceneView::Screen screen);
+    void OnEndScreen(Controls& controls);
+    void Press(Controls& controls, SceneView::Control control);
+    float Uniform();
+    float Normal();
+
+    engine::World& world_;
+    const BotProfile& profile_;
+    ShopPolicy shop_;
+    SceneView view_;
+    std::mt19937 random_;
+
+    // Skating: the press waiting for its moment (game time) and the prompt last seen.
+    std::optional<PendingPress> pending_;
+    int lastRequired_ = -1;
+    float lastReaction_ = 0.0f;
+    bool holdSeen_ = false;
+    double nextTap_ = 0.0;
+    // Where the final jump's taps go, found once per jump.
+    std::optional<engine::Vector2> tapPoint_;
+    // Screens: the one in view since when (real time), and what was decided there.
+    std::optional<SceneView::Screen> screen_;
+    double lookingSince_ = 0.0;
+    std::optional<bool> watchVideo_;
+    bool claimed_ = false;
+};
+
+}  // namespace session

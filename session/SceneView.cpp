@@ -1,0 +1,201 @@
+#include "session/SceneView.h"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/ActivityManager.h"
+#include "engine/kits/AdMediation.h"
+#include "engine/loop/World.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "gameplay/Player.h"
+#include "gameplay/SkateBaseActivity.h"
+#include "gameplay/Stage.h"
+
+namespace session {
+namespace {
+
+constexpr std::array<std::string_view, SceneView::kControlCount> kControlPaths = {
+    "GameScreen/View/FigureButtons/Spin",
+    "GameScreen/View/FigureButtons/Jump",
+    "GameScreen/View/FigureButtons/Crouch",
+    "HomeScreen/View/PlayButton",
+    "EndScreen/View/ClaimButton",
+    "EndScreen/View/ClaimButton/AdIcon",
+    "EndScreen/View/NextButton",
+    "LeaderboardScreen/View/NextButton",
+};
+// In the order they draw over each other, topmost first.
+constexpr std::array<std::string_view, SceneView::kScreenCount> kScreenPaths = {
+    "HomeScreen/View",
+    "EndScreen/View",
+    "LeaderboardScreen/View",
+};
+constexpr std::array<SceneView::Screen, SceneView::kScreenCount> kTopmostFirst = {
+    SceneView::Screen::Leaderboard, SceneView::Screen::End, SceneView::Screen::Home};
+
+bool EndsWith(std::string_view path, std::string_view end) {
+    return path == end || (path.size() > end.size() && path.ends_with(end) &&
+                           path[path.size() - end.size() - 1] == '/');
+}
+
+// Calls found(path, object) for the object and everything below it.
+template <class Found>
+void Walk(engine::GameObject& object, std::string& path, Found& found) {
+    const std::size_t length = path.size();
+    if (!path.empty()) {
+        path += '/';
+    }
+    path += object.Name();
+    found(path, object);
+    for (engine::GameObject* child : object.ChildObjects()) {
+        Walk(*child, path, found);
+    }
+    path.resize(length);
+}
+
+bool IsShown(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* shown = object.Get();
+    return shown && shown->ActiveInHierarchy();
+}
+
+}  // namespace
+
+std::string_view SceneView::PathOf(Control control) {
+    return kControlPaths[static_cast<std::size_t>(control)];
+}
+
+SceneView::SceneView(engine::World& world) : world_(world) {}
+
+void SceneView::Refresh() {
+    if (!anchor_ && world_.HierarchyVersion() != resolvedAt_) {
+        Resolve();
+    }
+    if (!skater_) {
+        skater_ = world_.FindObjectOfType<::Player>();
+    }
+}
+
+void SceneView::Resolve() {
+    resolvedAt_ = world_.HierarchyVersion();
+    controls_ = {};
+    screens_ = {};
+    std::string path;
+    auto found = [&](const std::string& at, engine::GameObject& object) {
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            if (EndsWith(at, kControlPaths[i])) {
+                controls_[i] = &object;
+                anchor_ = &object;
+            }
+        }
+        for (std::size_t i = 0; i < kScreenCount; ++i) {
+            if (EndsWith(at, kScreenPaths[i])) {
+                screens_[i] = &object;
+                anchor_ = &object;
+            }
+        }
+    };
+    for (engine::GameObject* root : world_.RootObjects()) {
+        Walk(*root, path, found);
+    }
+}
+
+::Player* SceneView::Skater() {
+    return skater_.Get();
+}
+
+SkateBaseActivity* SceneView::Level() const {
+    return dynamic_cast<SkateBaseActivity*>(ActivityManager::CurrentActivity());
+}
+
+bool SceneView::AdvertShowing() const {
+    return world_.Service<engine::AdMediation>().IsShowingAd();
+}
+
+std::optional<SceneView::Screen> SceneView::TopScreen() const {
+    for (const Screen screen : kTopmostFirst) {
+        if (IsShown(screens_[static_cast<std::size_t>(screen)])) {
+            return screen;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SceneView::Shown(Control control) const {
+    return IsShown(controls_[static_cast<std::size_t>(control)]);
+}
+
+engine::Selectable* SceneView::Button(Control control) const {
+    engine::GameObject* object = controls_[static_cast<std::size_t>(control)].Get();
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+bool SceneView::Pressable(Control control) const {
+    const engine::Selectable* button = Button(control);
+    return Shown(control) && button && button->AcceptsInput();
+}
+
+std::optional<int> SceneView::OnlyPressableMove() const {
+    std::optional<int> only;
+    for (int move = 0; move < 3; ++move) {
+        if (Pressable(MoveButton(move))) {
+            if (only) {
+                return std::nullopt;
+            }
+            only = move;
+        }
+    }
+    return only;
+}
+
+std::optional<engine::Vector2> SceneView::FreeScreenPoint() const {
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    // The middle first, where a thumb taps; then around it.
+    constexpr engine::Vector2 kCandidates[] = {{0.5f, 0.5f}, {0.5f, 0.4f}, {0.5f, 0.6f},
+                                               {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.25f},
+                                               {0.5f, 0.75f}};
+    const engine::EventSystem& events = world_.Service<engine::EventSystem>();
+    for (const engine::Vector2 candidate : kCandidates) {
+        const engine::Vector2 point{candidate.x * width, candidate.y * height};
+        if (events.RaycastAll(point).empty()) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string SceneView::Describe() {
+    Refresh();
+    if (AdvertShowing()) {
+        return "an advert is showing";
+    }
+    const SkateBaseActivity* level = Level();
+    const ::Player* skater = Skater();
+    if (level && level->IsActive() && !level->IsSatisfied() && skater) {
+        if (skater->Paused()) {
+            return "the skater waits at an onboarding prompt for a press";
+        }
+        return skater->StageComplete() ? "the skater has not landed after the final jump"
+                                       : "the level is still being skated";
+    }
+    switch (TopScreen().value_or(Screen::Home)) {
+        case Screen::Leaderboard:
+            return "the leaderboard is still open";
+        case Screen::End:
+            return "the end screen is still open";
+        case Screen::Home:
+            if (TopScreen()) {
+                return "the home screen is still open";
+            }
+    }
+    if (level && level->IsSatisfied()) {
+        return "the level was won, but no end screen opened";
+    }
+    return level ? "the level was prepared but never started" : "no level could be prepared";
+}
+
+}  // namespace session
