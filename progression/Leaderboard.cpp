@@ -96,6 +96,18 @@ Leaderboard::LeaderboardEntry* Leaderboard::InsertPlayerRow() {
 }
 
 void Leaderboard::UpdateLeaderboardUI() {
+    UpdateEntries();
+    // A board nobody sees is drawn when it is next shown: building its hundreds of rows at every
+    // scene start would cost more than the rest of the start together.
+    if (!GetGameObject()->ActiveInHierarchy()) {
+        rowsOutdated = true;
+        return;
+    }
+    RebuildRows();
+}
+
+void Leaderboard::RebuildRows() {
+    rowsOutdated = false;
     // Gone at once rather than at the end of the frame, so switching the container off and on
     // while the new rows are built does not wake the old ones again.
     if (engine::Transform* container = rowsContainer.Get()) {
@@ -103,7 +115,6 @@ void Leaderboard::UpdateLeaderboardUI() {
             engine::DestroyImmediate(row);
         }
     }
-    UpdateEntries();
     leaderboardCreated = false;
     PopulateRowsView();
     leaderboardCreated = true;
@@ -192,7 +203,9 @@ void Leaderboard::ScrollToPlayer() {
 }
 
 void Leaderboard::OnEnable() {
-    if (leaderboardCreated) {
+    if (rowsOutdated) {
+        RebuildRows();
+    } else if (leaderboardCreated) {
         ScrollToPlayer();
     }
     GameSystem::Core::TimerEvent(kPunchDelaySeconds)

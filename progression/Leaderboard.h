@@ -62,6 +62,7 @@ class Leaderboard : public engine::Component, public ILifeCycle {
   private:
     void OnUpdatePlayerName(const GameEvents::PlayerNameChanged& evnt);
     void UpdateEntries();
+    void RebuildRows();
     void PopulateRowsView();
     // The row's object, or null (logged) when the template does not make a row.
     engine::GameObject* SpawnRow(const LeaderboardEntry& entry, const std::string& playerName);
@@ -75,6 +76,8 @@ class Leaderboard : public engine::Component, public ILifeCycle {
     int numberOfRows = 300;
     std::vector<std::unique_ptr<LeaderboardEntry>> entries;
     bool leaderboardCreated = false;
+    // The entries changed while the board was hidden; its rows are rebuilt when it shows.
+    bool rowsOutdated = false;
     LeaderboardEntry* playerRow = nullptr;
     engine::Tween scrollTween;
 };

@@ -11,6 +11,7 @@
 #include "progression/SkinsConfig.h"
 #include "progression/TrickData.h"
 #include "progression/TricksConfig.h"
+#include "progression/UpgradeButton.h"
 #include "progression/UpgradeConfig.h"
 
 void RegisterProgressionTypes(engine::TypeRegistry& registry) {
@@ -27,4 +28,5 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<Leaderboard>("Leaderboard");
     registry.RegisterComponent<LeaderboardView>("LeaderboardView");
     registry.RegisterComponent<LeaderboardViewController>("LeaderboardViewController");
+    registry.RegisterComponent<UpgradeButton>("UpgradeButton");
 }

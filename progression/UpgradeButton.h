@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/GameEvents.h"
 #include "core/UpgradeType.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-
-class UpgradeConfig;
+#include "progression/UpgradeConfig.h"
 
 namespace engine {
 class Button;
@@ -50,11 +48,15 @@ class UpgradeButton : public engine::Component {
     void SetCost(std::int64_t value);
     // The price of buying level lvl, from the price before it.
     std::int64_t CalculateCost(int lvl) const;
-    const void* CostEntry() const;
+    // The price curve of this button's upgrade; null when the config has none.
+    const UpgradeConfig::UpgradeCost* CostEntry() const;
+    // Sold at all: the config and its price curve are there.
+    bool IsSold() const;
+    void UpdateInteractable(std::int64_t balance);
     void CheckForAd();
     void ShowRewardedVideo();
     bool AtCap() const;
-    bool CanAfford() const;
+    std::int64_t WalletBalance() const;
     engine::Routine MakeInteractableNextFrame();
 
     engine::Handle<engine::Text> txtLevel;

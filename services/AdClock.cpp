@@ -18,11 +18,11 @@ void StopClockWhileShown(engine::AdShowRequest& request) {
             then();
         }
     };
-    request.onFailedToDisplay = [then = std::move(request.onFailedToDisplay)](
-                                    const engine::AdError& error) {
-        engine::Time::SetTimeScale(1.0f);
-        if (then) {
-            then(error);
-        }
-    };
+    request.onFailedToDisplay =
+        [then = std::move(request.onFailedToDisplay)](const engine::AdError& error) {
+            engine::Time::SetTimeScale(1.0f);
+            if (then) {
+                then(error);
+            }
+        };
 }

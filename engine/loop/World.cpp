@@ -175,15 +175,19 @@ void World::RunHooks(FramePhase phase) {
 }
 
 void World::RunStarts() {
-    // Start may add components; they start in this same pass.
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-        Component& component = *unstarted_[i];
+    // Start may enable components; they start in this same pass. A component that is no longer
+    // active and enabled leaves the list and comes back when it is enabled again.
+    for (std::size_t i = 0; i < startsDue_.size(); ++i) {
+        Component& component = *startsDue_[i];
         if (!component.started_ && component.IsActiveAndEnabled()) {
             component.started_ = true;
             Guarded(component, "Start", [&] { component.Start(); });
         }
     }
-    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
+    for (Component* component : startsDue_) {
+        component->startQueued_ = false;
+    }
+    startsDue_.clear();
 }
 
 void World::RunFixedSteps() {
@@ -217,7 +221,6 @@ void World::RegisterComponent(Component* component) {
         return;
     }
     components_.push_back(component);
-    unstarted_.push_back(component);
     if (component->frameCallbacks_ & Component::kFixedUpdate) {
         fixedUpdaters_.push_back(component);
     }
@@ -238,6 +241,10 @@ void World::Enable(Component* component) {
     if (component->enabled_ && !component->enabledNotified_ && !component->destroyed_ &&
         component->gameObject_->ActiveInHierarchy()) {
         component->enabledNotified_ = true;
+        if (!component->started_ && !component->startQueued_) {
+            component->startQueued_ = true;
+            startsDue_.push_back(component);
+        }
         Guarded(*component, "OnEnable", [&] { component->OnEnable(); });
     }
 }
@@ -466,7 +473,7 @@ void World::Compact() {
     std::erase_if(fixedUpdaters_, dead);
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);
-    std::erase_if(unstarted_, dead);
+    std::erase_if(startsDue_, dead);
     for (auto& object : objects_) {
         std::erase_if(object->components_, [](const auto& c) { return !c->IsAlive(); });
     }

@@ -151,8 +151,9 @@ class World {
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    // Registered components whose Start has not run yet, in registration order.
-    std::vector<Component*> unstarted_;
+    // Components enabled since the last start pass whose Start has not run, in enable order:
+    // never-started components that stay inactive cost nothing per frame.
+    std::vector<Component*> startsDue_;
     std::vector<DelayedDestroy> pendingDestroys_;
     std::array<std::vector<std::shared_ptr<FrameHook>>, kFramePhaseCount> hooks_;
     // Indexed by service type; owned in creation order by serviceOwners_.

@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> MakePrimitive(PrimitiveType type) {
 Mesh::Mesh(std::string name, engine::Bounds bounds) : name_(std::move(name)), bounds_(bounds) {}
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-    thread_local std::array<std::shared_ptr<const Mesh>, kPrimitiveCount> primitives = [] {
+    // Built once for the process: the meshes never change, so every world can share them.
+    static const std::array<std::shared_ptr<const Mesh>, kPrimitiveCount> primitives = [] {
         std::array<std::shared_ptr<const Mesh>, kPrimitiveCount> built;
         for (int i = 0; i < kPrimitiveCount; ++i) {
             auto mesh = MakePrimitive(static_cast<PrimitiveType>(i));

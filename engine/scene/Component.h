@@ -93,6 +93,8 @@ class Component : public Object {
     bool started_ = false;
     // Whether OnEnable ran without a matching OnDisable.
     bool enabledNotified_ = false;
+    // Whether the component waits in the world's list of starts due.
+    bool startQueued_ = false;
     bool destroyed_ = false;
 };
 

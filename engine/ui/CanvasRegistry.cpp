@@ -5,6 +5,7 @@
 #include "engine/loop/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ void CanvasRegistry::Add(Canvas* canvas) {
 }
 void CanvasRegistry::Remove(Canvas* canvas) {
     std::erase(canvases_, canvas);
+}
+void CanvasRegistry::Add(HorizontalLayoutGroup* row) {
+    rows_.push_back(row);
+}
+void CanvasRegistry::Remove(HorizontalLayoutGroup* row) {
+    std::erase(rows_, row);
 }
 void CanvasRegistry::Add(VerticalLayoutGroup* group) {
     layoutGroups_.push_back(group);
@@ -89,6 +96,14 @@ void CanvasRegistry::UpdateLayout() {
     for (Canvas* canvas : RootCanvasesInDrawOrder()) {
         canvas->FitToScreen();
     }
+    ArrangeColumns();
+    // Rows only place their children, which keep their sizes, so they go after the columns.
+    for (HorizontalLayoutGroup* row : rows_) {
+        row->SetLayout();
+    }
+}
+
+void CanvasRegistry::ArrangeColumns() {
     if (layoutGroups_.empty()) {
         return;
     }

@@ -12,6 +12,7 @@ class CanvasGroup;
 class Component;
 class GameObject;
 class Graphic;
+class HorizontalLayoutGroup;
 class LayoutElement;
 class RectMask2D;
 class RectTransform;
@@ -41,6 +42,8 @@ class CanvasRegistry {
     void Remove(Canvas* canvas);
     void Add(VerticalLayoutGroup* group);
     void Remove(VerticalLayoutGroup* group);
+    void Add(HorizontalLayoutGroup* row);
+    void Remove(HorizontalLayoutGroup* row);
 
     // The registry of the component's world.
     static CanvasRegistry& Of(const Component& component);
@@ -68,9 +71,11 @@ class CanvasRegistry {
   private:
     using NodeMap = std::unordered_map<const GameObject*, UINode>;
     void EraseIfEmpty(NodeMap::iterator node);
+    void ArrangeColumns();
 
     std::vector<Canvas*> canvases_;
     std::vector<VerticalLayoutGroup*> layoutGroups_;
+    std::vector<HorizontalLayoutGroup*> rows_;
     NodeMap nodes_;
     Subscription frameHook_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -125,6 +126,13 @@ void DescribeInputField(TypeDescription<InputField>& type) {
     Reference(type, "textComponent", &InputField::TextComponent, &InputField::SetTextComponent);
 }
 
+void DescribeHorizontalLayoutGroup(TypeDescription<HorizontalLayoutGroup>& type) {
+    type.Property("padding", &HorizontalLayoutGroup::Padding, &HorizontalLayoutGroup::SetPadding)
+        .Property("spacing", &HorizontalLayoutGroup::Spacing, &HorizontalLayoutGroup::SetSpacing)
+        .Property("childAlignment", &HorizontalLayoutGroup::ChildAlignment,
+                  &HorizontalLayoutGroup::SetChildAlignment);
+}
+
 void DescribeVerticalLayoutGroup(TypeDescription<VerticalLayoutGroup>& type) {
     type.Property("padding", &VerticalLayoutGroup::Padding, &VerticalLayoutGroup::SetPadding)
         .Property("spacing", &VerticalLayoutGroup::Spacing, &VerticalLayoutGroup::SetSpacing)
@@ -208,6 +216,8 @@ void DescribeUITypes(TypeRegistry& registry) {
     registry.RegisterComponent<Slider>("Slider", DescribeSlider);
     registry.RegisterComponent<ScrollRect>("ScrollRect", DescribeScrollRect);
     registry.RegisterComponent<InputField>("InputField", DescribeInputField);
+    registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                                      DescribeHorizontalLayoutGroup);
     registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup",
                                                     DescribeVerticalLayoutGroup);
     registry.RegisterComponent<LayoutElement>("LayoutElement", DescribeLayoutElement);

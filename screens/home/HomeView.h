@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Handle.h"
 #include "ui/View.h"
+
+class UpgradeButton;
 
 namespace engine {
 class Button;
@@ -11,8 +15,8 @@ template <class T>
 class TypeDescription;
 }  // namespace engine
 
-// The home screen between levels: play, the menus, the leaderboard, the player's name and the
-// number of the next level.
+// The home screen between levels: play, the menus, the leaderboard, the upgrades, the player's
+// name and the number of the next level.
 class HomeView : public View {
   public:
     static void Describe(engine::TypeDescription<HomeView>& type);
@@ -21,6 +25,9 @@ class HomeView : public View {
     engine::Button* SkinsBtn() const { return skinsBtn.Get(); }
     engine::Button* TricksBtn() const { return tricksBtn.Get(); }
     engine::Button* RankingsBtn() const { return rankingsBtn.Get(); }
+    const std::vector<engine::Handle<UpgradeButton>>& UpgradeButtons() const {
+        return upgradeButtons;
+    }
     engine::InputField* NameInput() const { return nameInput.Get(); }
     engine::Text* LevelNumber() const { return levelNumber.Get(); }
 
@@ -29,6 +36,7 @@ class HomeView : public View {
     engine::Handle<engine::Button> skinsBtn;
     engine::Handle<engine::Button> tricksBtn;
     engine::Handle<engine::Button> rankingsBtn;
+    std::vector<engine::Handle<UpgradeButton>> upgradeButtons;
     engine::Handle<engine::InputField> nameInput;
     engine::Handle<engine::Text> levelNumber;
 };

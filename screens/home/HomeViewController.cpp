@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "progression/LeaderboardViewController.h"
+#include "progression/UpgradeButton.h"
 
 using GameSystem::PrefsManager;
 
@@ -88,6 +89,10 @@ void HomeViewController::Init() {
 
 void HomeViewController::SubscribeToGameEvents() {
     UIController::SubscribeToGameEvents();
+    // Without its view the screen stays out of the game; the missing view is reported.
+    if (!view) {
+        return;
+    }
     GameEvents::Receive<GameEvents::ShowHome>()
         .Subscribe([this](const auto&) {
             if (HomeView* home = view.Get()) {
@@ -124,6 +129,15 @@ void HomeViewController::WireButtons() {
                                controller.Name());
         }
     });
+    for (const engine::Handle<UpgradeButton>& upgrade : home.UpgradeButtons()) {
+        if (UpgradeButton* shown = upgrade.Get()) {
+            OnPress(shown->GetComponent<engine::Button>(), this, [upgrade](HomeViewController&) {
+                if (UpgradeButton* live = upgrade.Get()) {
+                    live->Upgrade(false);
+                }
+            });
+        }
+    }
     if (engine::InputField* field = home.NameInput()) {
         const engine::Handle<HomeViewController> self(this);
         field->OnEndEdit().AddListener([self](const std::string& name) {
@@ -154,6 +168,15 @@ void HomeViewController::FillLabels() {
     HomeView& home = *view;
     if (engine::Text* level = home.LevelNumber()) {
         level->SetText(fmt::format("Level: {0}", PrefsManager::LevelsCompleted() + 1));
+    }
+    for (const engine::Handle<UpgradeButton>& upgrade : home.UpgradeButtons()) {
+        if (UpgradeButton* shown = upgrade.Get()) {
+            OnPress(shown->GetComponent<engine::Button>(), this, [upgrade](HomeViewController&) {
+                if (UpgradeButton* live = upgrade.Get()) {
+                    live->Upgrade(false);
+                }
+            });
+        }
     }
     if (engine::InputField* field = home.NameInput()) {
         const std::string stored = PrefsManager::PlayerName();

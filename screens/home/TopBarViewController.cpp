@@ -25,6 +25,10 @@ void TopBarViewController::Init() {
 
 void TopBarViewController::SubscribeToGameEvents() {
     UIController::SubscribeToGameEvents();
+    // Without its view the screen stays out of the game; the missing view is reported.
+    if (!view) {
+        return;
+    }
     GameEvents::Receive<GameEvents::UpdatedWallet>()
         .Subscribe([this](const auto& evnt) { OnUpdateWallet(evnt); })
         .AddTo(this);

@@ -8,9 +8,11 @@
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Stage.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ void GameViewController::SetupButtons() {
 
 void GameViewController::SubscribeToGameEvents() {
     UIController::SubscribeToGameEvents();
+    // Without its view the screen stays out of the game; the missing view is reported.
+    if (!view) {
+        return;
+    }
     GameEvents::Receive<GameEvents::OBSetup>()
         .Subscribe([this](const auto&) { OnOBSetUp(); })
         .AddTo(this);
@@ -91,6 +97,9 @@ void GameViewController::SubscribeToGameEvents() {
 }
 
 engine::Button* GameViewController::FigureButton(int index) const {
+    if (!view) {
+        return nullptr;
+    }
     const auto& buttons = view->FigureBtns();
     if (index < 0 || index >= static_cast<int>(buttons.size())) {
         engine::Log::Error(fmt::format("GameViewController: there is no move button {} (the HUD "
@@ -109,7 +118,8 @@ void GameViewController::SetInteractableButton(int index, bool state) {
 }
 
 void GameViewController::SetInteractableButtons(bool state) {
-    for (int i = 0; i < static_cast<int>(view->FigureBtns().size()); ++i) {
+    const int count = view ? static_cast<int>(view->FigureBtns().size()) : 0;
+    for (int i = 0; i < count; ++i) {
         SetInteractableButton(i, state);
     }
 }
@@ -121,7 +131,8 @@ void GameViewController::EnableButton(int index, bool state) {
 }
 
 void GameViewController::EnableButtons(bool state) {
-    for (int i = 0; i < static_cast<int>(view->FigureBtns().size()); ++i) {
+    const int count = view ? static_cast<int>(view->FigureBtns().size()) : 0;
+    for (int i = 0; i < count; ++i) {
         EnableButton(i, state);
     }
 }
@@ -132,6 +143,10 @@ void GameViewController::OnOBSetUp() {
 
 void GameViewController::OnActivityStart() {
     view->Show();
+    // The onboarding level unlocks each button as its move is taught.
+    if (const Stage* stage = engine::FindObjectOfType<Stage>(); stage && stage->HasOnboarding()) {
+        SetInteractableButtons(false);
+    }
 }
 
 void GameViewController::OnOBTriggerreached(const GameEvents::OBTriggerReached& evnt) {

@@ -5,13 +5,15 @@
 
 #include "core/GameEvents.h"
 #include "engine/loop/Routine.h"
+#include "gameplay/MoveButtons.h"
 #include "screens/hud/GameView.h"
 #include "ui/UIController.h"
 
 // Drives the HUD: the move buttons publish the player's presses, graded reactions show their
 // word (and a flash when perfect), the multiplier bar follows the points, and the tap prompt
-// comes with the final jump.
-class GameViewController : public UIController<GameView> {
+// comes with the final jump. The player's skater turns the buttons off and on through
+// MoveButtons.
+class GameViewController : public UIController<GameView>, public MoveButtons {
   public:
     static constexpr float kReactionSeconds = 1.25f;
     static constexpr float kBarSeconds = 0.25f;
@@ -22,7 +24,7 @@ class GameViewController : public UIController<GameView> {
     void SetupButtons();
     // Whether the move's button takes presses; its visibility is left alone.
     void SetInteractableButton(int index, bool state);
-    void SetInteractableButtons(bool state);
+    void SetInteractableButtons(bool state) override;
     // Shows or hides the move's button; whether it takes presses is left alone.
     void EnableButton(int index, bool state);
     void EnableButtons(bool state);

@@ -10,6 +10,14 @@
 
 namespace game::testing {
 
+void ScriptedPresser::Awake() {
+    for (MoveButtons* hud : engine::FindObjectsOfType<MoveButtons>()) {
+        if (hud != this) {
+            engine::DestroyImmediate(dynamic_cast<engine::Component*>(hud));
+        }
+    }
+}
+
 void ScriptedPresser::Start() {
     // An onboarding level's HUD reveals its buttons one prompt at a time.
     if (const Stage* stage = engine::FindObjectOfType<Stage>(); stage && stage->HasOnboarding()) {

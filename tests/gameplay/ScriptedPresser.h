@@ -17,7 +17,7 @@ namespace game::testing {
 // asked for, publishing ButtonPressed as the HUD does; the buttons turn off with the press and
 // while the skater falls, and a press on them then does nothing. Without a delay it never
 // presses. On an onboarding level each button shows only from its prompt on. Create it
-// before the level is prepared, so the skater finds it.
+// before the level is prepared: it takes the place of the scene's HUD, so the skater finds it.
 class ScriptedPresser : public engine::Component, public MoveButtons {
   public:
     // move: press this move at every prompt instead of the one asked for.
@@ -34,6 +34,7 @@ class ScriptedPresser : public engine::Component, public MoveButtons {
     void Press(int index);
 
   protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -99,9 +99,9 @@ class LeaderboardTest : public GameTest {
         engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     }
 
-    // Builds the screen, initialises it as start-up does, and runs the frame that removes
-    // what the build threw away.
-    void Boot(const std::string& names, int numberOfRows = 300) {
+    // Builds the screen, initialises it as start-up does, shows it (a hidden board draws its rows
+    // when it is shown), and runs the frame that removes what the build threw away.
+    void Boot(const std::string& names, int numberOfRows = 300, bool show = true) {
         if (!names.empty()) {
             content.Write("Resources/Names.txt", names);
         }
@@ -117,6 +117,9 @@ class LeaderboardTest : public GameTest {
         controller->Init();
         board_ = controller->Board()->Leaderboard();
         board_->Init();
+        if (show) {
+            controller->View()->Show();
+        }
         world.Step(kFrame);
     }
 
@@ -159,6 +162,20 @@ TEST_F(LeaderboardTest, ThreeHundredNamesAndThePlayerMakeThreeHundredAndOneRows)
     EXPECT_EQ(rows[299], (ShownRow{"300", "Skater0", "5000", false}));
     EXPECT_EQ(rows.back(), (ShownRow{"301", "Ada", "120", true}));
     EXPECT_TRUE(board_->LeaderboardCreated());
+}
+
+TEST_F(LeaderboardTest, AHiddenBoardDrawsItsRowsWhenItIsShown) {
+    store->SetString("PlayerName", "Ada");
+    Boot(Names(300), 300, false);
+    EXPECT_TRUE(Rows().empty()) << "nobody sees it yet";
+
+    store->SetString("PlayerName", "Bea");
+    GameEvents::Publish(GameEvents::PlayerNameChanged{"Bea"});
+    world.Step(kFrame);
+    controller->View()->Show();
+    const std::vector<ShownRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 301u);
+    EXPECT_EQ(rows.back(), (ShownRow{"301", "Bea", "0", true})) << "drawn with the latest name";
 }
 
 TEST_F(LeaderboardTest, ThePlayerRanksByCareerEarningsAndBelowATie) {

@@ -6,6 +6,7 @@
 
 #include "core/GameEvents.h"
 #include "progression/Leaderboard.h"
+#include "screens/home/ProgressIcon.h"
 #include "tests/screens/GameScreensTest.h"
 
 namespace game::testing {
@@ -138,6 +139,38 @@ TEST_F(HomeScreenTest, TheCoinCountRollsToEachNewBalanceFromWhatItShows) {
         world.Step(kFrame);
     }
     EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(HomeScreenTest, TheTrackShowsTheBlockOfTenWithTheLevelsPlayedThere) {
+    using Type = ProgressIcon::LevelType;
+    constexpr Type T = Type::Track;
+    constexpr Type R = Type::Rink;
+    struct Case {
+        int completed;
+        std::vector<int> statuses;
+        std::vector<Type> types;
+    };
+    const Case cases[] = {
+        {9, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}, {T, T, R, T, T, R, T, T, R, T}},
+        // Past the end of the list the levels wrap as level selection plays them: entry 3
+        // (minIndex), then entries 1 to 9.
+        {10, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {T, T, R, T, T, R, T, T, R, T}},
+        {23, {2, 2, 2, 1, 0, 0, 0, 0, 0, 0}, {T, T, R, T, T, R, T, T, R, T}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.completed);
+        BootReturning(c.completed);
+        std::vector<int> statuses;
+        std::vector<Type> types;
+        for (engine::GameObject* icon : Object("HomeScreen/View/Track/Icons")->ChildObjects()) {
+            if (icon->IsAlive() && icon->GetComponent<ProgressIcon>()) {
+                statuses.push_back(icon->GetComponent<ProgressIcon>()->StageStatus());
+                types.push_back(icon->GetComponent<ProgressIcon>()->StageType());
+            }
+        }
+        EXPECT_EQ(statuses, c.statuses);
+        EXPECT_EQ(types, c.types);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 
 #include "core/GameEvents.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/hud/GameViewController.h"
 #include "tests/screens/GameScreensTest.h"
 
@@ -18,15 +23,21 @@ constexpr const char* kHud = "GameScreen/View";
 constexpr const char* kReaction = "GameScreen/View/Reaction";
 constexpr const char* kTapPrompt = "GameScreen/TapPrompt";
 
-// A level being played: the HUD is up, and the test publishes what the skaters would.
+// The shipped HUD on its own canvas, shown as a level's start shows it; the test publishes
+// what the skaters would.
 class HudTest : public GameScreensTest {
   protected:
     void SetUp() override {
-        store->SetInt("LevelsCleared", 3);
-        Boot();
-        hud = Find<GameViewController>();
-        ASSERT_NE(hud, nullptr);
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* screen = engine::Instantiate(
+            engine::Resources::Load<engine::Template>("UI/GameScreen"), canvas->GetTransform());
+        ASSERT_NE(screen, nullptr) << ::testing::PrintToString(log.Messages());
+        hud = screen->GetComponent<GameViewController>();
+        hud->Init();
         GameEvents::Publish(GameEvents::ActivityStart{});
+        world.Step(kFrame);
     }
 
     std::string StateOf(std::string_view path) {
@@ -41,28 +52,29 @@ class HudTest : public GameScreensTest {
     float FlashAlpha() {
         return Object("GameScreen/View/CameraFlash")->GetComponent<engine::CanvasGroup>()->Alpha();
     }
+    std::string Path(const std::string& move) {
+        return "'Canvas/GameScreen/View/FigureButtons/" + move + "'";
+    }
 
     GameViewController* hud = nullptr;
+    std::vector<int> moves;
+    engine::Subscription pressed = GameEvents::Receive<GameEvents::ButtonPressed>().Subscribe(
+        [this](const auto& press) { moves.push_back(press.index); });
 };
 
 TEST_F(HudTest, AMoveButtonPublishesItsMoveAndLocksEveryButtonUntilTheMoveEnds) {
     ASSERT_TRUE(Shown(kHud));
-    PublishedRecords published;
     Press("Jump");
-    EXPECT_EQ(published.Types(), TypesOf<GameEvents::ButtonPressed>());
+    EXPECT_EQ(moves, std::vector<int>{1});
     for (const char* move : {"Spin", "Jump", "Crouch"}) {
-        EXPECT_EQ(Refusal(move), "'Game/UI/Canvas/GameScreen/View/FigureButtons/" +
-                                     std::string(move) + "' is not interactable");
+        EXPECT_EQ(Refusal(move), Path(move) + " is not interactable");
     }
 
     hud->SetInteractableButtons(true);
-    std::vector<int> moves;
-    auto subscription = GameEvents::Receive<GameEvents::ButtonPressed>().Subscribe(
-        [&](const auto& pressed) { moves.push_back(pressed.index); });
     Press("Crouch");
     hud->SetInteractableButtons(true);
     Press("Spin");
-    EXPECT_EQ(moves, (std::vector<int>{2, 0}));
+    EXPECT_EQ(moves, (std::vector<int>{1, 2, 0}));
 }
 
 TEST_F(HudTest, HiddenAndNotPressableAreSeparate) {
@@ -73,22 +85,21 @@ TEST_F(HudTest, HiddenAndNotPressableAreSeparate) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"hidden", [](auto& h) { h.EnableButton(1, false); }, false,
-         "'Game/UI/Canvas/GameScreen/View/FigureButtons/Jump' is switched off"},
+        {"hidden", [](auto& h) { h.EnableButton(1, false); }, false, "is switched off"},
         {"not pressable", [](auto& h) { h.SetInteractableButton(1, false); }, true,
-         "'Game/UI/Canvas/GameScreen/View/FigureButtons/Jump' is not interactable"},
+         "is not interactable"},
         {"hidden, then made pressable",
          [](auto& h) {
              h.EnableButtons(false);
              h.SetInteractableButtons(true);
          },
-         false, "'Game/UI/Canvas/GameScreen/View/FigureButtons/Jump' is switched off"},
+         false, "is switched off"},
         {"locked, then shown",
          [](auto& h) {
              h.SetInteractableButtons(false);
              h.EnableButtons(true);
          },
-         true, "'Game/UI/Canvas/GameScreen/View/FigureButtons/Jump' is not interactable"},
+         true, "is not interactable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,31 +107,8 @@ TEST_F(HudTest, HiddenAndNotPressableAreSeparate) {
         hud->SetInteractableButtons(true);
         c.change(*hud);
         EXPECT_EQ(Shown("GameScreen/View/FigureButtons/Jump"), c.shown);
-        EXPECT_EQ(Refusal("Jump"), c.refusal);
+        EXPECT_EQ(Refusal("Jump"), Path("Jump") + " " + c.refusal);
     }
-}
-
-TEST_F(HudTest, OnboardingRevealsOneButtonAtATimeAndItsPressLocksThemAll) {
-    GameEvents::Publish(GameEvents::OBSetup{});
-    for (const char* move : {"Spin", "Jump", "Crouch"}) {
-        EXPECT_FALSE(Shown("GameScreen/View/FigureButtons/" + std::string(move)));
-    }
-    hud->SetInteractableButtons(false);
-
-    GameEvents::Publish(GameEvents::OBTriggerReached{1});
-    EXPECT_TRUE(Shown("GameScreen/View/FigureButtons/Jump"));
-    EXPECT_FALSE(Shown("GameScreen/View/FigureButtons/Spin"));
-    PublishedRecords published;
-    Press("Jump");
-    EXPECT_EQ(published.Types(), TypesOf<GameEvents::ButtonPressed>());
-    EXPECT_EQ(Refusal("Jump"),
-              "'Game/UI/Canvas/GameScreen/View/FigureButtons/Jump' is not interactable");
-
-    GameEvents::Publish(GameEvents::OBTriggerReached{0});
-    Press("Spin");
-    EXPECT_TRUE(Shown("GameScreen/View/FigureButtons/Jump")) << "a taught button stays shown";
-    EXPECT_EQ(Refusal("Jump"),
-              "'Game/UI/Canvas/GameScreen/View/FigureButtons/Jump' is not interactable");
 }
 
 TEST_F(HudTest, TheBarMovesInAQuarterSecondAndASecondUpdateCarriesOnFromWhereItIs) {

@@ -176,6 +176,21 @@ TEST(FrameOrder, InactiveObjectAwakensOnFirstActivation) {
         (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"}));
 }
 
+TEST(FrameOrder, AComponentEnabledFramesLaterStartsInTheNextFrame) {
+    std::vector<std::string> journal;
+    World world;
+    auto* recorder = GameObject::Create("late")->AddComponent<Recorder>(journal, "s");
+    recorder->SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step(kFrame);
+    }
+    recorder->SetEnabled(true);
+    world.Step(kFrame);
+    EXPECT_EQ(Without(journal, "Fixed"),
+              (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.OnDisable", "s.OnEnable",
+                                        "s.Start", "s.Update", "s.LateUpdate"}));
+}
+
 TEST(FixedSteps, FollowScaledGameTime) {
     World world;
     int steps = 0;
