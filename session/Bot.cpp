@@ -130,23 +130,25 @@ void Bot::OnScreen(Controls& controls, SceneView::Screen screen) {
         screen_ = screen;
         lookingSince_ = now;
         watchVideo_.reset();
-        claimed_ = false;
+        videoTried_ = false;
     }
     if (!Due(lookingSince_ + profile_.lookSeconds, now)) {
         return;
     }
     switch (screen) {
         case SceneView::Screen::Home:
-            if (view_.Pressable(SceneView::Control::Play)) {
-                Press(controls, SceneView::Control::Play);
+            if (const std::optional<SceneView::Element> upgrade = UpgradeToBuy()) {
+                Press(controls, *upgrade);
+            } else if (view_.Pressable(SceneView::Element::Play)) {
+                Press(controls, SceneView::Element::Play);
             }
             break;
         case SceneView::Screen::End:
             OnEndScreen(controls);
             break;
         case SceneView::Screen::Leaderboard:
-            if (view_.Pressable(SceneView::Control::LeaderboardNext)) {
-                Press(controls, SceneView::Control::LeaderboardNext);
+            if (view_.Pressable(SceneView::Element::LeaderboardNext)) {
+                Press(controls, SceneView::Element::LeaderboardNext);
             }
             break;
     }
@@ -154,27 +156,78 @@ void Bot::OnScreen(Controls& controls, SceneView::Screen screen) {
     lookingSince_ = now;
 }
 
+std::optional<SceneView::Element> Bot::UpgradeToBuy() {
+    using Element = SceneView::Element;
+    struct Upgrade {
+        Element button;
+        Element videoIcon;
+        Element cost;
+    };
+    constexpr Upgrade kUpgrades[] = {
+        {Element::AccuracyUpgrade, Element::AccuracyUpgradeVideoIcon, Element::AccuracyUpgradeCost},
+        {Element::GemValueUpgrade, Element::GemValueUpgradeVideoIcon, Element::GemValueUpgradeCost},
+    };
+    if (shop_ == ShopPolicy::None) {
+        return std::nullopt;
+    }
+    // What the top bar shows; a saver keeps as many coins as it spends.
+    const std::optional<int> balance = view_.Number(Element::Coins);
+    const Upgrade* cheapest = nullptr;
+    int lowest = 0;
+    for (const Upgrade& upgrade : kUpgrades) {
+        if (!view_.Pressable(upgrade.button)) {
+            continue;
+        }
+        int price = 0;
+        if (view_.Shown(upgrade.videoIcon)) {
+            if (videoTried_ || !WatchesVideo()) {
+                continue;
+            }
+        } else {
+            const std::optional<int> cost = view_.Number(upgrade.cost);
+            if (!cost || !balance || *cost > *balance ||
+                (shop_ == ShopPolicy::Saver && *cost > *balance - *cost)) {
+                continue;
+            }
+            price = *cost;
+        }
+        if (!cheapest || price < lowest) {
+            cheapest = &upgrade;
+            lowest = price;
+        }
+    }
+    if (!cheapest) {
+        return std::nullopt;
+    }
+    videoTried_ = videoTried_ || view_.Shown(cheapest->videoIcon);
+    return cheapest->button;
+}
+
 void Bot::OnEndScreen(Controls& controls) {
-    using Control = SceneView::Control;
-    const bool claimable = view_.Pressable(Control::Claim);
+    using Element = SceneView::Element;
+    const bool claimable = view_.Pressable(Element::Claim);
     // The claim is free until the video mark shows on it; a claim that comes back after a
     // video did not pay is left for the way on.
-    if (claimable && !view_.Shown(Control::ClaimVideoIcon)) {
-        Press(controls, Control::Claim);
+    if (claimable && !view_.Shown(Element::ClaimVideoIcon)) {
+        Press(controls, Element::Claim);
         return;
     }
-    if (!watchVideo_) {
-        watchVideo_ = Uniform() < profile_.watchesVideo;
-    }
-    if (claimable && *watchVideo_ && !claimed_) {
-        claimed_ = true;
-        Press(controls, Control::Claim);
-    } else if (view_.Pressable(Control::EndNext)) {
-        Press(controls, Control::EndNext);
+    if (claimable && !videoTried_ && WatchesVideo()) {
+        videoTried_ = true;
+        Press(controls, Element::Claim);
+    } else if (view_.Pressable(Element::EndNext)) {
+        Press(controls, Element::EndNext);
     }
 }
 
-void Bot::Press(Controls& controls, SceneView::Control control) {
+bool Bot::WatchesVideo() {
+    if (!watchVideo_) {
+        watchVideo_ = Uniform() < profile_.watchesVideo;
+    }
+    return *watchVideo_;
+}
+
+void Bot::Press(Controls& controls, SceneView::Element control) {
     if (engine::Selectable* button = view_.Button(control)) {
         controls.Press(*button);
     }

@@ -42,7 +42,11 @@ class Bot final : public Pilot {
     void Schedule(int move, double now, bool mistaken);
     void OnScreen(Controls& controls, SceneView::Screen screen);
     void OnEndScreen(Controls& controls);
-    void Press(Controls& controls, SceneView::Control control);
+    // The upgrade the shop policy buys now on the home screen, if any.
+    std::optional<SceneView::Element> UpgradeToBuy();
+    // Whether the bot sits through a rewarded video on this screen: decided once per visit.
+    bool WatchesVideo();
+    void Press(Controls& controls, SceneView::Element control);
     float Uniform();
     float Normal();
 
@@ -64,7 +68,7 @@ class Bot final : public Pilot {
     std::optional<SceneView::Screen> screen_;
     double lookingSince_ = 0.0;
     std::optional<bool> watchVideo_;
-    bool claimed_ = false;
+    bool videoTried_ = false;
 };
 
 }  // namespace session

@@ -1,5 +1,6 @@
 #include "session/SceneView.h"
 
+#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Player.h"
 #include "gameplay/SkateBaseActivity.h"
 #include "gameplay/Stage.h"
@@ -18,11 +20,18 @@
 namespace session {
 namespace {
 
-constexpr std::array<std::string_view, SceneView::kControlCount> kControlPaths = {
+constexpr std::array<std::string_view, SceneView::kElementCount> kElementPaths = {
     "GameScreen/View/FigureButtons/Spin",
     "GameScreen/View/FigureButtons/Jump",
     "GameScreen/View/FigureButtons/Crouch",
     "HomeScreen/View/PlayButton",
+    "HomeScreen/View/AccuracyUpgrade",
+    "HomeScreen/View/AccuracyUpgrade/AdIcon",
+    "HomeScreen/View/AccuracyUpgrade/Price/Cost",
+    "HomeScreen/View/GemValueUpgrade",
+    "HomeScreen/View/GemValueUpgrade/AdIcon",
+    "HomeScreen/View/GemValueUpgrade/Price/Cost",
+    "TopBar/View/Coins/Amount",
     "EndScreen/View/ClaimButton",
     "EndScreen/View/ClaimButton/AdIcon",
     "EndScreen/View/NextButton",
@@ -64,8 +73,8 @@ bool IsShown(const engine::Handle<engine::GameObject>& object) {
 
 }  // namespace
 
-std::string_view SceneView::PathOf(Control control) {
-    return kControlPaths[static_cast<std::size_t>(control)];
+std::string_view SceneView::PathOf(Element element) {
+    return kElementPaths[static_cast<std::size_t>(element)];
 }
 
 SceneView::SceneView(engine::World& world) : world_(world) {}
@@ -81,13 +90,13 @@ void SceneView::Refresh() {
 
 void SceneView::Resolve() {
     resolvedAt_ = world_.HierarchyVersion();
-    controls_ = {};
+    elements_ = {};
     screens_ = {};
     std::string path;
     auto found = [&](const std::string& at, engine::GameObject& object) {
-        for (std::size_t i = 0; i < kControlCount; ++i) {
-            if (EndsWith(at, kControlPaths[i])) {
-                controls_[i] = &object;
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            if (EndsWith(at, kElementPaths[i])) {
+                elements_[i] = &object;
                 anchor_ = &object;
             }
         }
@@ -124,18 +133,32 @@ std::optional<SceneView::Screen> SceneView::TopScreen() const {
     return std::nullopt;
 }
 
-bool SceneView::Shown(Control control) const {
-    return IsShown(controls_[static_cast<std::size_t>(control)]);
+bool SceneView::Shown(Element element) const {
+    return IsShown(elements_[static_cast<std::size_t>(element)]);
 }
 
-engine::Selectable* SceneView::Button(Control control) const {
-    engine::GameObject* object = controls_[static_cast<std::size_t>(control)].Get();
+engine::Selectable* SceneView::Button(Element element) const {
+    engine::GameObject* object = elements_[static_cast<std::size_t>(element)].Get();
     return object ? object->GetComponent<engine::Button>() : nullptr;
 }
 
-bool SceneView::Pressable(Control control) const {
-    const engine::Selectable* button = Button(control);
-    return Shown(control) && button && button->AcceptsInput();
+bool SceneView::Pressable(Element element) const {
+    const engine::Selectable* button = Button(element);
+    return Shown(element) && button && button->AcceptsInput();
+}
+
+std::optional<int> SceneView::Number(Element label) const {
+    const engine::GameObject* object = elements_[static_cast<std::size_t>(label)].Get();
+    const engine::Text* text =
+        object && object->ActiveInHierarchy() ? object->GetComponent<engine::Text>() : nullptr;
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::string& shown = text->GetText();
+    int number = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), number);
+    return error == std::errc() && end == shown.data() + shown.size() ? std::optional(number)
+                                                                      : std::nullopt;
 }
 
 std::optional<int> SceneView::OnlyPressableMove() const {

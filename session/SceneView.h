@@ -22,27 +22,34 @@ class World;
 namespace session {
 
 // What a player sees of the game and may press, read from the scene without changing it: the
-// skater, the level, which screen is up, which buttons take presses, whether an advert covers
-// everything. Controls are named by the ends of their object paths below the canvas, as the
-// screens publish them for bots and tests.
+// skater, the level, which screen is up, which buttons take presses, what their labels say,
+// whether an advert covers everything. Elements are named by the ends of their object paths
+// below the canvas, as the screens publish them for bots and tests (docs/screens.md).
 class SceneView {
   public:
-    enum class Control {
+    enum class Element {
         Spin,
         Jump,
         Crouch,
         Play,
+        AccuracyUpgrade,
+        AccuracyUpgradeVideoIcon,
+        AccuracyUpgradeCost,
+        GemValueUpgrade,
+        GemValueUpgradeVideoIcon,
+        GemValueUpgradeCost,
+        Coins,
         Claim,
         ClaimVideoIcon,
         EndNext,
         LeaderboardNext,
     };
     enum class Screen { Home, End, Leaderboard };
-    static constexpr std::size_t kControlCount = 8;
+    static constexpr std::size_t kElementCount = 15;
     static constexpr std::size_t kScreenCount = 3;
 
-    static std::string_view PathOf(Control control);
-    static Control MoveButton(int move) { return static_cast<Control>(move); }
+    static std::string_view PathOf(Element element);
+    static Element MoveButton(int move) { return static_cast<Element>(move); }
 
     explicit SceneView(engine::World& world);
 
@@ -55,11 +62,13 @@ class SceneView {
     bool AdvertShowing() const;
     // The topmost of the screens that are up, if any.
     std::optional<Screen> TopScreen() const;
-    bool Shown(Control control) const;
-    // The control's button, once the scene has it.
-    engine::Selectable* Button(Control control) const;
+    bool Shown(Element element) const;
+    // The element's button, once the scene has it.
+    engine::Selectable* Button(Element element) const;
     // Shown and taking presses.
-    bool Pressable(Control control) const;
+    bool Pressable(Element element) const;
+    // The whole number a shown label reads ("1250"); none for any other text.
+    std::optional<int> Number(Element label) const;
     // The one move button that takes presses while the others do not, as an onboarding prompt
     // leaves the HUD.
     std::optional<int> OnlyPressableMove() const;
@@ -76,7 +85,7 @@ class SceneView {
     // Any object found; gone once the scene is replaced.
     engine::Handle<engine::GameObject> anchor_;
     std::uint64_t resolvedAt_ = 0;
-    std::array<engine::Handle<engine::GameObject>, kControlCount> controls_;
+    std::array<engine::Handle<engine::GameObject>, kElementCount> elements_;
     std::array<engine::Handle<engine::GameObject>, kScreenCount> screens_;
     engine::Handle<::Player> skater_;
 };
