@@ -181,10 +181,10 @@ PressResult PressPath::Press(World& world, Selectable& control, float frameTime)
     const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(point);
     GameObject* target = hits.empty() ? nullptr : ClickTarget(hits.front().gameObject);
     if (target != control.GetGameObject()) {
-        result.refusal = hits.empty() ? Quoted(*control.GetGameObject()) +
-                                            " has no raycast target at its centre"
-                                      : Quoted(*control.GetGameObject()) + " is covered by " +
-                                            Quoted(*hits.front().gameObject);
+        result.refusal =
+            hits.empty() ? Quoted(*control.GetGameObject()) + " has no raycast target at its centre"
+                         : Quoted(*control.GetGameObject()) + " is covered by " +
+                               Quoted(*hits.front().gameObject);
         return result;
     }
 
