@@ -1,35 +1,23 @@
 #include "app/EventTrace.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <typeindex>
 
 #include "core/GameEvents.h"
 #include "engine/log/Log.h"
+#include "session/RecordFields.h"
 
 namespace frostline {
-namespace {
 
-std::string RecordName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const std::string scope = "GameEvents::";
-    return name.starts_with(scope) ? name.substr(scope.size()) : name;
-}
-
-}  // namespace
-
-EventTrace::EventTrace()
-    : handler_(GameEvents::PublishedEvent().Add(
-          [](std::type_index type) { engine::Log::Info("published " + RecordName(type)); })) {}
-
-EventTrace::~EventTrace() {
-    GameEvents::PublishedEvent().Remove(handler_);
+EventTrace::EventTrace() {
+    auto& published = GameEvents::RecordPublished();
+    const auto handler = published.Add([](const GameEvents::RecordRef& record) {
+        std::string line = "published " + std::string(session::RecordName(record));
+        if (const std::string fields = session::RecordFieldsJson(record); fields != "{}") {
+            line += " " + fields;
+        }
+        engine::Log::Info(line);
+    });
+    published_ = engine::Subscription([&published, handler] { published.Remove(handler); });
 }
 
 }  // namespace frostline

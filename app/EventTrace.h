@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/base/Subscription.h"
 
 namespace frostline {
 
-// Logs every record published on the game's event bus ("published ActivityStart"), so a
-// headless run shows what the game did. Ends when destroyed.
+// Logs every record published on the game's event bus with its fields, as information
+// ("published ShowReaction {"index":0}"), so a headless run shows what the game did. Ends when
+// destroyed.
 class EventTrace {
   public:
     EventTrace();
-    ~EventTrace();
-    EventTrace(const EventTrace&) = delete;
-    EventTrace& operator=(const EventTrace&) = delete;
 
   private:
-    std::uint64_t handler_;
+    engine::Subscription published_;
 };
 
 }  // namespace frostline

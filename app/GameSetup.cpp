@@ -3,14 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/AssetFolders.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/kits/AnalyticsLog.h"
 #include "engine/loop/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/storage/WorldPreferenceStore.h"
-#include "game/RegisterGame.h"
-#include "services/SDKInitializer.h"
+#include "session/GameWorld.h"
 
 namespace frostline {
 
@@ -39,9 +37,7 @@ void PrepareWorld(engine::World& world, const SetupOptions& options) {
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetPath(options.dataDir);
     }
-    RegisterGame(world);
-    engine::SceneFiles::Install(world);
-    VarnLibrary::SDKInitializer::EventsSubscription();
+    session::InstallGame(world);
 
     // A world keeps a memory store until a file store is installed; a run that keeps nothing
     // writes no analytics either.

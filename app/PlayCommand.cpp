@@ -7,12 +7,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/ContentGate.h"
+#include "app/OutputFile.h"
 #include "engine/input/InputState.h"
 #include "engine/loop/World.h"
-#include "engine/runtime/HeadlessDriver.h"
 #include "frontend/GameWindow.h"
 #include "frontend/input/KeyBindings.h"
 #include "frontend/platform/SdlWindow.h"
+#include "session/TraceWriter.h"
 
 namespace frostline {
 namespace {
@@ -50,6 +52,15 @@ bool Prepare(engine::World& world, const SetupOptions& setup) {
 
 // The game in the window; none when the renderer cannot start there (after saying why).
 std::optional<int> PlayInWindow(frontend::SdlWindow& window, const PlayOptions& options) {
+    std::optional<OutputFile> trace;
+    try {
+        if (!options.bot.trace.empty()) {
+            trace.emplace(options.bot.trace);
+        }
+    } catch (const std::runtime_error& error) {
+        std::cerr << "frostline: " << error.what() << '\n';
+        return 2;
+    }
     engine::World world;
     // Input first, so its frame hook runs before every module that reads it.
     world.Service<engine::InputState>();
@@ -67,6 +78,10 @@ std::optional<int> PlayInWindow(frontend::SdlWindow& window, const PlayOptions& 
                   << error.what() << "); playing headless\n";
         return std::nullopt;
     }
+    std::optional<session::TraceWriter> traceWriter;
+    if (trace) {
+        traceWriter.emplace(world, trace->Stream());
+    }
     if (!world.LoadSceneNow(kScene)) {
         std::cerr << "frostline: cannot load scene '" << kScene << "'\n";
         return 2;
@@ -74,6 +89,15 @@ std::optional<int> PlayInWindow(frontend::SdlWindow& window, const PlayOptions& 
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (!game->Frame()) {
             break;
+        }
+    }
+    traceWriter.reset();
+    if (trace) {
+        try {
+            trace->Close();
+        } catch (const std::runtime_error& error) {
+            std::cerr << "frostline: " << error.what() << '\n';
+            return 2;
         }
     }
     if (!options.screenshot.empty()) {
@@ -87,10 +111,18 @@ std::optional<int> PlayInWindow(frontend::SdlWindow& window, const PlayOptions& 
     return 0;
 }
 
+int PlayHeadless(const PlayOptions& options) {
+    if (!options.screenshot.empty()) {
+        std::cerr << "frostline: no screenshot without a window\n";
+    }
+    return PlayWithBot(options.bot, options.setup);
+}
+
 }  // namespace
 
 void AddPlayCommand(CLI::App& app, PlayOptions& options) {
-    auto* play = app.add_subcommand("play", "Play the game in a window (headless without one)");
+    auto* play = app.add_subcommand(
+        "play", "Play the game in a window, or let a bot play it headless (without a display)");
     play->add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     play->add_option("--size", options.size, "Window size, WIDTHxHEIGHT")
         ->check(CLI::Validator(
@@ -101,18 +133,24 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options) {
             },
             "WxH"))
         ->capture_default_str();
-    play->add_flag("--headless", options.headless, "Run without a window");
+    play->add_flag("--headless", options.headless, "A bot plays, without a window");
     play->add_flag("--no-vsync", options.noVsync, "Do not wait for the display's refresh");
-    play->add_option("--frames", options.frames, "Frames to play (0: until the window closes)")
+    play->add_option("--frames", options.frames,
+                     "Frames to play in the window (0: until the window closes)")
         ->check(CLI::NonNegativeNumber);
     play->add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file");
     play->add_flag("--judge-at-input-time", options.judgeAtInputTime,
                    "Time presses by the input event instead of the frame that handles it");
     AddSetupOptions(*play, options.setup);
+    AddBotPlayOptions(*play, options.bot);
+    play->callback([play, &options] { options.botAsked = BotPlayAsked(*play); });
 }
 
 int Play(const PlayOptions& options) {
-    if (options.headless) {
+    if (!ContentCanRun(options.setup.assetsDir)) {
+        return 1;
+    }
+    if (options.headless || options.botAsked) {
         return PlayHeadless(options);
     }
     frontend::WindowOptions windowOptions;
@@ -130,22 +168,6 @@ int Play(const PlayOptions& options) {
     }
     window.reset();
     return PlayHeadless(options);
-}
-
-int PlayHeadless(const PlayOptions& options) {
-    engine::HeadlessDriver driver;
-    if (!Prepare(driver.GetWorld(), options.setup)) {
-        return 2;
-    }
-    if (!driver.LoadScene(kScene)) {
-        std::cerr << "frostline: cannot load scene '" << kScene << "'\n";
-        return 2;
-    }
-    if (!options.screenshot.empty()) {
-        std::cerr << "frostline: no screenshot without a window\n";
-    }
-    driver.StepFrames(options.frames > 0 ? options.frames : kHeadlessFrames);
-    return 0;
 }
 
 }  // namespace frostline

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/BotPlay.h"
 #include "app/GameSetup.h"
 
 namespace CLI {
@@ -16,22 +17,21 @@ struct PlayOptions {
     std::string size = "540x960";
     bool headless = false;
     bool noVsync = false;
-    // Frames to play; 0 plays until the window is closed (headless: kHeadlessFrames).
+    // Frames to play in the window; 0 plays until it is closed.
     int frames = 0;
     // A PNG of the last frame.
     std::string screenshot;
     bool judgeAtInputTime = false;
     SetupOptions setup;
+    BotPlayOptions bot;
+    // An option of bot play was given: play headless.
+    bool botAsked = false;
 };
 
-// Frames a headless play runs when no count is given: ten seconds of game.
-inline constexpr int kHeadlessFrames = 600;
-
-// `frostline play`: the game in a window when a display with OpenGL 3.3 is there, otherwise
-// (or with --headless) a headless run of the same scene, after one line saying why.
+// `frostline play`: the game in a window when a display with OpenGL 3.3 is there; otherwise,
+// after one line saying why, or with --headless or any option of bot play, a bot plays it
+// headless.
 void AddPlayCommand(CLI::App& app, PlayOptions& options);
 int Play(const PlayOptions& options);
-// The headless run, the path bots and level play will grow on.
-int PlayHeadless(const PlayOptions& options);
 
 }  // namespace frostline

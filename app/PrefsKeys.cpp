@@ -140,26 +140,52 @@ std::string PrefsKey::Describe() const {
 
 engine::PreferenceValue PrefsKey::Parse(const std::string& text) const {
     const auto refuse = [&] {
-        throw std::invalid_argument(
+        return std::invalid_argument(
             fmt::format("'{}' is not a value for '{}': it takes {}", text, shown, Describe()));
     };
-    const auto inRange = [&](double value) { return value >= min && value <= max; };
-    if (kind == PrefsKind::Text) {
-        return text;
-    }
+    engine::PreferenceValue value = text;
     if (kind == PrefsKind::Int) {
         std::int32_t number = 0;
-        if (!ParseNumber(text, number) || !inRange(number)) {
-            refuse();
+        if (!ParseNumber(text, number)) {
+            throw refuse();
         }
-        return number;
+        value = number;
+    } else if (kind == PrefsKind::Float) {
+        float number = 0.0f;
+        if (!ParseNumber(text, number)) {
+            throw refuse();
+        }
+        value = number;
     }
-    float number = 0.0f;
+    try {
+        Check(shown, value);
+    } catch (const std::invalid_argument&) {
+        throw refuse();
+    }
+    return value;
+}
+
+void PrefsKey::Check(std::string_view key, const engine::PreferenceValue& value) const {
+    const auto refuse = [&] {
+        std::string given(ToString(KindOf(value)));
+        if (KindOf(value) != PrefsKind::Text) {
+            given += std::visit([](const auto& v) { return fmt::format(" {}", v); }, value);
+        }
+        return std::invalid_argument(fmt::format("'{}' takes {}, not {}", key, Describe(), given));
+    };
+    if (KindOf(value) != kind) {
+        throw refuse();
+    }
+    if (kind == PrefsKind::Text) {
+        return;
+    }
+    const double number = kind == PrefsKind::Int
+                              ? static_cast<double>(std::get<std::int32_t>(value))
+                              : static_cast<double>(std::get<float>(value));
     // A NaN or an infinity would stick in the save and poison everything computed from it.
-    if (!ParseNumber(text, number) || !std::isfinite(number) || !inRange(number)) {
-        refuse();
+    if (!std::isfinite(number) || number < min || number > max) {
+        throw refuse();
     }
-    return number;
 }
 
 const std::vector<PrefsKey>& KnownPrefsKeys() {

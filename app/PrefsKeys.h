@@ -30,6 +30,9 @@ struct PrefsKey {
     std::string Describe() const;
     // text as a value of this key; std::invalid_argument saying why it is not one.
     engine::PreferenceValue Parse(const std::string& text) const;
+    // std::invalid_argument saying why the value is not one the game stores here (another kind,
+    // out of range, not finite); nothing for one it does.
+    void Check(std::string_view key, const engine::PreferenceValue& value) const;
 };
 
 // Every key of the game's save, in the order help lists them.

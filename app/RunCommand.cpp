@@ -4,12 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/ContentGate.h"
 #include "app/DeviceOption.h"
 #include "app/EventTrace.h"
+#include "app/OutputFile.h"
 #include "engine/runtime/HeadlessDriver.h"
+#include "session/TraceWriter.h"
 
 namespace frostline {
 
@@ -38,26 +41,46 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
                     "Seed of the game's random source: the same seed and presses play the same");
     AddSetupOptions(*run, options.setup);
     AddDeviceOption(*run, options.device);
+    run->add_option("--trace", options.trace,
+                    "Write every bus record and log line to FILE as JSON lines");
 }
 
 int Run(const RunOptions& options) {
     if (!ContentCanRun(options.setup.assetsDir)) {
         return 1;
     }
+    std::optional<OutputFile> traceFile;
     engine::HeadlessDriver driver({options.frameTime, options.seed});
     try {
+        // Before the store: a trace that cannot be written stops the run before it changes it.
+        if (!options.trace.empty()) {
+            traceFile.emplace(options.trace);
+        }
         PrepareWorld(driver.GetWorld(), options.setup);
     } catch (const std::runtime_error& error) {
         std::cerr << "frostline: " << error.what() << '\n';
         return 2;
     }
     ApplyDevice(options.device);
-    EventTrace trace;
+    const EventTrace console;
+    std::optional<session::TraceWriter> trace;
+    if (traceFile) {
+        trace.emplace(driver.GetWorld(), traceFile->Stream());
+    }
     if (!driver.LoadScene(options.scene)) {
         std::cerr << "frostline: cannot load scene '" << options.scene << "'\n";
         return 2;
     }
     driver.StepFrames(options.frames);
+    trace.reset();
+    if (traceFile) {
+        try {
+            traceFile->Close();
+        } catch (const std::runtime_error& error) {
+            std::cerr << "frostline: " << error.what() << '\n';
+            return 2;
+        }
+    }
     return 0;
 }
 

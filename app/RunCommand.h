@@ -21,6 +21,8 @@ struct RunOptions {
     SetupOptions setup;
     // "WxH,MB", or empty for this machine's own facts.
     std::string device;
+    // A file for the JSON lines of every bus record and log line; empty for none.
+    std::string trace;
 };
 
 // `frostline run`: loads a scene headless, steps it and prints the log.

@@ -2,6 +2,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/RunCommand.h"
 #include "app/ValidateCommand.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     frostline::AddPlayCommand(app, playOptions);
     frostline::ValidateOptions validateOptions;
     frostline::AddValidateCommand(app, validateOptions);
+    frostline::ReplayOptions replayOptions;
+    frostline::AddReplayCommand(app, replayOptions);
 
     CLI11_PARSE(app, argc, argv);
     if (app.got_subcommand("run")) {
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("validate")) {
         return frostline::Validate(validateOptions);
+    }
+    if (app.got_subcommand("replay")) {
+        return frostline::Replay(replayOptions);
     }
     return frostline::Prefs(prefsOptions);
 }

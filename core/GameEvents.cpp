@@ -32,6 +32,10 @@ MulticastEvent<std::type_index>& GameEvents::PublishedEvent() {
     return CurrentBus().publishedEvent;
 }
 
+MulticastEvent<const GameEvents::RecordRef&>& GameEvents::RecordPublished() {
+    return CurrentBus().recordPublished;
+}
+
 void GameEvents::AddNotifier(Bus& bus, std::type_index type) {
     auto& notifiers = bus.notifiers;
     if (std::find(notifiers.begin(), notifiers.end(), type) == notifiers.end()) {

@@ -26,6 +26,7 @@ class HeadlessDriver {
     explicit HeadlessDriver(Options options);
 
     World& GetWorld() { return world_; }
+    const World& GetWorld() const { return world_; }
     float FrameTime() const { return options_.frameTime; }
 
     // Loads the scene through the world's scene loader at once.

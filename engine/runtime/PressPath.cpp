@@ -162,45 +162,54 @@ Selectable* PressPath::Find(World& world, std::string_view pathOrLabel, std::str
 PressAim PressPath::Aim(World& world, std::string_view pathOrLabel) {
     PressAim aim;
     Selectable* control = Find(world, pathOrLabel, aim.refusal);
-    if (!control) {
-        return aim;
-    }
-    aim.refusal = Refusal(*control);
+    return control ? Aim(world, *control) : aim;
+}
+
+PressAim PressPath::Aim(World& world, Selectable& control) {
+    PressAim aim;
+    aim.refusal = Refusal(control);
     if (!aim.refusal.empty()) {
         return aim;
     }
     Canvas::ForceUpdateCanvases();
-    if (!CentreOnScreen(*control, aim.point, aim.refusal)) {
+    if (!CentreOnScreen(control, aim.point, aim.refusal)) {
         return aim;
     }
     const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(aim.point);
     GameObject* target = hits.empty() ? nullptr : ClickTarget(hits.front().gameObject);
-    if (target != control->GetGameObject()) {
-        aim.refusal = hits.empty() ? Quoted(*control->GetGameObject()) +
-                                         " has no raycast target at its centre"
-                                   : Quoted(*control->GetGameObject()) + " is covered by " +
-                                         Quoted(*hits.front().gameObject);
+    if (target != control.GetGameObject()) {
+        aim.refusal =
+            hits.empty() ? Quoted(*control.GetGameObject()) + " has no raycast target at its centre"
+                         : Quoted(*control.GetGameObject()) + " is covered by " +
+                               Quoted(*hits.front().gameObject);
         return aim;
     }
-    aim.control = control;
+    aim.control = &control;
     return aim;
 }
 
 PressResult PressPath::Press(World& world, std::string_view pathOrLabel, float frameTime) {
+    PressResult refused;
+    Selectable* control = Find(world, pathOrLabel, refused.refusal);
+    return control ? Press(world, *control, frameTime) : refused;
+}
+
+PressResult PressPath::Press(World& world, Selectable& control, float frameTime) {
     PressResult result;
-    const PressAim aim = Aim(world, pathOrLabel);
+    result.control = PathOf(*control.GetGameObject());
+    const PressAim aim = Aim(world, control);
+    result.point = aim.point;
     if (!aim) {
         result.refusal = aim.refusal;
         return result;
     }
-    Selectable* control = aim.control;
     const Vector2 point = aim.point;
 
     // A button tells of its click; any other control is selected by the press. The control
     // may be gone after the frame, so its name is taken now.
-    const std::string name = Quoted(*control->GetGameObject());
-    const Handle<GameObject> object(control->GetGameObject());
-    Button* button = dynamic_cast<Button*>(control);
+    const std::string name = Quoted(*control.GetGameObject());
+    const Handle<GameObject> object(control.GetGameObject());
+    Button* button = dynamic_cast<Button*>(&control);
     const Handle<Button> buttonHandle(button);
     bool clicked = false;
     const auto listener =

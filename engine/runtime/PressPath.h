@@ -15,6 +15,11 @@ class World;
 struct PressResult {
     bool pressed = false;
     std::string refusal;
+    // The control found, as its object path; empty when none was.
+    std::string control;
+    // Where a finger touches the control, in screen coordinates, once its centre was found
+    // on the screen.
+    Vector2 point;
 
     explicit operator bool() const { return pressed; }
 };
@@ -46,9 +51,12 @@ class PressPath {
     // Finds the control and, if a pointer could press it, steps one frame of frameTime with a
     // tap on it.
     static PressResult Press(World& world, std::string_view pathOrLabel, float frameTime);
+    // The same for a switched-on control already found, as Find would find it.
+    static PressResult Press(World& world, Selectable& control, float frameTime);
     // Finds the control and checks, without running a frame, that a tap at its centre would
     // reach it: switched on, interactable, on screen and on top.
     static PressAim Aim(World& world, std::string_view pathOrLabel);
+    static PressAim Aim(World& world, Selectable& control);
     // The switched-on control the words name, or null with the reason in refusal.
     static Selectable* Find(World& world, std::string_view pathOrLabel, std::string& refusal);
     // Object names from the scene root down to the object, joined by '/'.

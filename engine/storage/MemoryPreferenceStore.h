@@ -7,6 +7,7 @@ namespace engine {
 // Preference store that lives only as long as the object: for tests and simulations.
 class MemoryPreferenceStore final : public PreferenceStore {
   public:
+    const PreferenceMap& Values() const override { return values_; }
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override { values_.clear(); }
 

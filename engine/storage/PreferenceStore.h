@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -32,8 +33,12 @@ class PreferenceStore {
     void SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
     void SetFloat(std::string_view key, float value) { Write(key, value); }
     void SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+    // Stores the value in its own kind.
+    void Set(std::string_view key, PreferenceValue value) { Write(key, std::move(value)); }
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    // Every stored value, in key order: what a save holds, for exports and session records.
+    virtual const PreferenceMap& Values() const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 

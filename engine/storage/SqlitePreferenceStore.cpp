@@ -266,6 +266,10 @@ void SqlitePreferenceStore::DeleteAll() {
     impl_->Run(impl_->removeAll.get(), SQLITE_OK, "delete all keys");
 }
 
+const PreferenceMap& SqlitePreferenceStore::Values() const {
+    return impl_->values;
+}
+
 const PreferenceValue* SqlitePreferenceStore::Find(std::string_view key) const {
     const auto found = impl_->values.find(key);
     return found != impl_->values.end() ? &found->second : nullptr;

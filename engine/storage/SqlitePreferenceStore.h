@@ -37,6 +37,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
     const std::filesystem::path& File() const;
 
+    const PreferenceMap& Values() const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 

@@ -163,6 +163,99 @@ TEST_F(PrefsCommandTest, AWriteTheStoreCannotTakeFailsTheCommandAndLeavesTheSave
     EXPECT_EQ(Prefs({"get", "LevelsCleared"}).out, "5\n");
 }
 
+TEST_F(PrefsCommandTest, TypedValuesMustBeOfTheKindTheGameStores) {
+    EXPECT_EQ(Prefs({"set", "PlayerName", "--string", "42"}).exitCode, 0);
+    EXPECT_EQ(Prefs({"set", "LevelsCleared", "--int", "7"}).exitCode, 0);
+    EXPECT_EQ(Prefs({"set", "SkinUnlockProgress", "--float", "0.5"}).exitCode, 0);
+    const engine::PreferenceMap stored = SqlitePreferenceStore::Read(file_);
+    EXPECT_EQ(stored.at("PlayerName"), PreferenceValue(std::string("42")));
+    EXPECT_EQ(stored.at("LevelsCleared"), PreferenceValue(7));
+    EXPECT_EQ(stored.at("SkinUnlockProgress"), PreferenceValue(0.5f));
+
+    const std::string savedBytes = ReadBytes(file_);
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"set", "LevelsCleared", "--float", "7"}, "'LevelsCleared' takes an int, not the float"},
+        {{"set", "PlayerName", "--int", "7"}, "'PlayerName' takes text, not the int of --int"},
+        {{"set", "LevelsCleared", "--int", "7.5"}, "it takes an int"},
+        {{"set", "LevelsCleared", "7", "--int", "8"}, "give one value, not several"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandResult result = Prefs(c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.error));
+    }
+    EXPECT_TRUE(ReadBytes(file_) == savedBytes);
+}
+
+TEST_F(PrefsCommandTest, ExportThenImportOnAFreshStoreGivesBackEveryKey) {
+    {
+        const auto store = SqlitePreferenceStore::Open(file_);
+        store->SetInt("LevelsCleared", 12);
+        store->SetInt("WalletBalance", 2147483647);
+        store->SetFloat("SkinUnlockProgress", 0.1f);
+        store->SetString("PlayerName", "Zoë \"Łyżwa\" 雪の女王 🧊\n");
+        store->SetString("SpinTricks", "Axel{-}Lutz");
+        store->SetInt("Skin_Frost_Queen_2", 2);
+        store->SetString("FirstSessionDate", "2026-12-24T09:00:00Z");
+    }
+    const fs::path exported = folders_ / "save.json";
+    const CommandResult out = Prefs({"export", exported.string()});
+    ASSERT_EQ(out.exitCode, 0) << out.err;
+
+    const fs::path freshDir = folders_ / "fresh";
+    const CommandResult in =
+        RunFrostline({"prefs", "import", exported.string(), "--data-dir", freshDir.string()},
+                     defaultDir_.Path());
+    ASSERT_EQ(in.exitCode, 0) << in.err;
+    EXPECT_EQ(SqlitePreferenceStore::Read(SqlitePreferenceStore::FileIn(freshDir)),
+              SqlitePreferenceStore::Read(file_));
+    EXPECT_EQ(Prefs({"export"}).out, ReadBytes(exported)) << "export to stdout writes the same";
+}
+
+TEST_F(PrefsCommandTest, AnImportWithAnyBadValueStoresNothing) {
+    ASSERT_EQ(Prefs({"set", "LevelsCleared", "5"}).exitCode, 0);
+    const std::string savedBytes = ReadBytes(file_);
+    const fs::path file = folders_ / "import.json";
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"{", "is not JSON"},
+        {R"({"values": {}})", "is not an export of frostline prefs export"},
+        {R"({"frostline prefs": 1, "values": {"LevelsCleared": {"int": 9}, "Volume": {"int": 1}}})",
+         "'Volume' is not a key the game keeps"},
+        {R"({"frostline prefs": 1, "values": {"LevelsCleared": {"text": "9"}}})",
+         "'LevelsCleared' takes an int, not text"},
+        {R"({"frostline prefs": 1, "values": {"ShowCoinAd": {"int": 2}}})",
+         "'ShowCoinAd' takes an int from 0 to 1, not int 2"},
+        {R"({"frostline prefs": 1, "values": {"LevelsCleared": {"int": 4294967296}}})",
+         "an int must be a whole number of 32 bits"},
+        {R"({"frostline prefs": 1, "values": {"LevelsCleared": 9}})", "expected one kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::test::WriteBytes(file, c.text);
+        const CommandResult result = Prefs({"import", file.string()});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.error));
+    }
+    EXPECT_TRUE(ReadBytes(file_) == savedBytes);
+}
+
+TEST_F(PrefsCommandTest, ResetWipesTheSaveOnlyWhenMeantTo) {
+    ASSERT_EQ(Prefs({"set", "LevelsCleared", "5"}).exitCode, 0);
+    const CommandResult refused = Prefs({"reset"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_THAT(refused.err, HasSubstr("--yes"));
+    EXPECT_EQ(SqlitePreferenceStore::Read(file_).size(), 1u);
+    EXPECT_EQ(Prefs({"reset", "--yes"}).exitCode, 0);
+    EXPECT_TRUE(SqlitePreferenceStore::Read(file_).empty());
+}
+
 TEST_F(PrefsCommandTest, AnEmptyDataFolderIsAnErrorNotTheDefaultFolder) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"prefs", "set", "LevelsCleared", "1", "--data-dir", ""},

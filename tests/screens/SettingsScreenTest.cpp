@@ -31,6 +31,7 @@ class CountingStore final : public engine::PreferenceStore {
         }
     }
     void DeleteAll() override { values_.clear(); }
+    const engine::PreferenceMap& Values() const override { return values_; }
     int Writes(const std::string& key) const {
         const auto found = writes_.find(key);
         return found != writes_.end() ? found->second : 0;
