@@ -6,6 +6,7 @@ include(GoogleTest)
 function(frostline_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE frostline_all GTest::gtest GTest::gmock GTest::gtest_main)
+  frostline_precompile(${name} ${FROSTLINE_GAME_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${name})
 endfunction()

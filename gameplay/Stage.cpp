@@ -42,19 +42,19 @@ void Stage::TweenObstacles(float duration) {
 std::vector<std::string> Stage::Faults(bool ridesPath) const {
     std::vector<std::string> faults;
     if (endPoints.empty()) {
-        faults.push_back("endPoints is empty");
+        faults.emplace_back("endPoints is empty");
     } else if (!AllSet(endPoints)) {
-        faults.push_back("endPoints has an empty entry");
+        faults.emplace_back("endPoints has an empty entry");
     }
     if (!playerSpawn) {
-        faults.push_back("playerSpawn is not set");
+        faults.emplace_back("playerSpawn is not set");
     }
     if (!finishLine) {
-        faults.push_back("finishLine is not set");
+        faults.emplace_back("finishLine is not set");
     }
     if (ridesPath) {
         if (tweenPositions.size() < 2 || !AllSet(tweenPositions)) {
-            faults.push_back("tweenPositions needs at least two points");
+            faults.emplace_back("tweenPositions needs at least two points");
         }
         const struct {
             const char* field;

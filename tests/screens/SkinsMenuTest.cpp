@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/GameEvents.h"
 #include "tests/screens/MenusTest.h"
 
@@ -20,7 +22,7 @@ constexpr const char* kNext = "SkinsScreen/View/Card/NextCharacter";
 constexpr const char* kPrevious = "SkinsScreen/View/Card/PrevCharacter";
 
 std::string Entry(int index) {
-    return std::string(kList) + "/SkinElement" + std::to_string(index);
+    return fmt::format("{}/SkinElement{}", kList, index);
 }
 
 // Aurora's skins in the shipped catalogue: 0 Classic (owned from the start), 1 Midnight,
