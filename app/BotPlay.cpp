@@ -18,7 +18,6 @@
 #include "app/PlayProgress.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
-#include "engine/storage/StoreError.h"
 #include "session/Session.h"
 #include "session/TraceWriter.h"
 

@@ -11,8 +11,7 @@ namespace frostline {
 OutputFile::OutputFile(const std::string& path) : path_(path) {
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_.is_open()) {
-        throw std::runtime_error(
-            fmt::format("cannot write {}: {}", path, std::strerror(errno)));
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path, std::strerror(errno)));
     }
 }
 

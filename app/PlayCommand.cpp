@@ -120,7 +120,8 @@ int PlayHeadless(const PlayOptions& options) {
 }  // namespace
 
 void AddPlayCommand(CLI::App& app, PlayOptions& options) {
-    auto* play = app.add_subcommand("play", "Play the game in a window (headless without one)");
+    auto* play = app.add_subcommand(
+        "play", "Play the game in a window, or let a bot play it headless (without a display)");
     play->add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     play->add_option("--size", options.size, "Window size, WIDTHxHEIGHT")
         ->check(CLI::Validator(

@@ -16,10 +16,10 @@ void PlayProgress::Show(const session::LevelSummary& level, bool ended) {
         return;
     }
     const session::MoveGrades grades = level.Total();
-    const std::string line = fmt::format(
-        "[{}/{}] level {} {} {}: {}  coins {}  x{}{}", ended_ + 1, levels_, level.level,
-        level.kind, level.stage, GradesText(grades), level.coins, level.Multiplier(),
-        ended ? fmt::format("  {:.1f}s, done", level.gameSeconds) : "");
+    const std::string line =
+        fmt::format("[{}/{}] level {} {} {}: {}  coins {}  x{}{}", ended_ + 1, levels_, level.level,
+                    level.kind, level.stage, GradesText(grades), level.coins, level.Multiplier(),
+                    ended ? fmt::format("  {:.1f}s, done", level.gameSeconds) : "");
     if (terminal_) {
         // Back to the start of the line, and clear what the last drawing left.
         out_ << "\r\033[K" << line;

@@ -182,7 +182,8 @@ int Reset(const PrefsOptions& options) {
 // One value per line, so an export reads and compares well.
 std::string ExportText(const engine::PreferenceMap& values) {
     const Json entries = session::PreferencesToJson(values);
-    std::string text = fmt::format("{{\n  \"{}\": {},\n  \"values\": {{", kExportMark, kExportFormat);
+    std::string text =
+        fmt::format("{{\n  \"{}\": {},\n  \"values\": {{", kExportMark, kExportFormat);
     const char* separator = "\n";
     for (const auto& [key, entry] : entries.items()) {
         try {
@@ -256,9 +257,8 @@ engine::PreferenceMap ReadExport(const std::string& file) {
         }
     }
     if (!problems.empty()) {
-        throw std::invalid_argument(
-            fmt::format("{} holds values the game would never store; nothing was imported:{}",
-                        name, problems));
+        throw std::invalid_argument(fmt::format(
+            "{} holds values the game would never store; nothing was imported:{}", name, problems));
     }
     return values;
 }

@@ -38,7 +38,8 @@ void AddReplayCommand(CLI::App& app, ReplayOptions& options) {
         ->required();
     replay->add_option("--trace", options.trace,
                        "Write every bus record and log line to FILE as JSON lines");
-    replay->add_option("--assets", options.assetsDir, "Content folder (holds Resources/ and Scenes/)")
+    replay
+        ->add_option("--assets", options.assetsDir, "Content folder (holds Resources/ and Scenes/)")
         ->check(CLI::ExistingDirectory);
     replay->add_flag("--json", options.json, "Print the levels as JSON lines");
 }

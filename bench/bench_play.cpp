@@ -55,7 +55,11 @@ void PerfectBotSession(benchmark::State& state) {
     state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["levels_per_s"] = benchmark::Counter(levels, benchmark::Counter::kIsRate);
 }
-BENCHMARK(PerfectBotSession)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(PerfectBotSession)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 // The floor: frames of an empty world, as many per iteration as a level has.
 void EmptyWorldFrames(benchmark::State& state) {

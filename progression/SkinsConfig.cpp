@@ -1,5 +1,7 @@
 #include "progression/SkinsConfig.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"
 
@@ -15,7 +17,15 @@ const Person* SkinsConfig::GetCharacter(int index) const {
 }
 
 void SkinsConfig::ConfigureSkins() {
-    for (Person& character : availableCharacters) {
+    for (std::size_t p = 0; p < availableCharacters.size(); ++p) {
+        Person& character = availableCharacters[p];
+        if (character.availableSkins.empty()) {
+            // The skins menu lists nothing for it; the other characters are unaffected.
+            engine::Log::Error(fmt::format("SkinsConfig '{}': character {} '{}' has no skins in "
+                                           "availableSkins",
+                                           Name(), p, character.name),
+                               Name());
+        }
         for (std::size_t i = 0; i < character.availableSkins.size(); ++i) {
             character.availableSkins[i].name = character.name;
             character.availableSkins[i].index = static_cast<std::int32_t>(i);

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/assets/TypeDescription.h"
+#include "engine/log/Log.h"
 
 void TricksConfig::Describe(engine::TypeDescription<TricksConfig>& type) {
     type.Field("availableTricks", &TricksConfig::availableTricks);
@@ -29,6 +32,14 @@ void TricksConfig::ConfigureTricks() const {
         }
         if (remaining == 0) {
             return;
+        }
+    }
+    for (std::size_t i = 0; i < kMoveTypes.size(); ++i) {
+        if (!unlocked[i]) {
+            engine::Log::Error(fmt::format("TricksConfig '{}': availableTricks holds no {} trick; "
+                                           "that move plays no trick",
+                                           Name(), ToString(kMoveTypes[i])),
+                               Name());
         }
     }
 }

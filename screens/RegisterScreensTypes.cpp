@@ -1,6 +1,8 @@
 #include "screens/RegisterScreensTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "screens/common/PreviewStage.h"
+#include "screens/common/ToggleButton.h"
 #include "screens/common/UIMotion.h"
 #include "screens/end/EndView.h"
 #include "screens/end/EndViewController.h"
@@ -12,6 +14,18 @@
 #include "screens/home/TopBarViewController.h"
 #include "screens/hud/GameView.h"
 #include "screens/hud/GameViewController.h"
+#include "screens/onboarding/OBView.h"
+#include "screens/onboarding/ObViewController.h"
+#include "screens/settings/SettingsView.h"
+#include "screens/settings/SettingsViewController.h"
+#include "screens/skins/SkinElement.h"
+#include "screens/skins/SkinsView.h"
+#include "screens/skins/SkinsViewController.h"
+#include "screens/tricks/TrickElement.h"
+#include "screens/tricks/TricksView.h"
+#include "screens/tricks/TricksViewController.h"
+#include "screens/unlock/SkinUnlockView.h"
+#include "screens/unlock/SkinUnlockViewController.h"
 
 void RegisterScreensTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<UIMotion>("UIMotion");
@@ -26,4 +40,18 @@ void RegisterScreensTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<ProgressTracker>("ProgressTracker");
     registry.RegisterComponent<TopBarView>("TopBarView");
     registry.RegisterComponent<TopBarViewController>("TopBarViewController");
+    registry.RegisterComponent<PreviewStage>("PreviewStage");
+    registry.RegisterComponent<SkinElement>("SkinElement");
+    registry.RegisterComponent<SkinsView>("SkinsView");
+    registry.RegisterComponent<SkinsViewController>("SkinsViewController");
+    registry.RegisterComponent<TrickElement>("TrickElement");
+    registry.RegisterComponent<TricksView>("TricksView");
+    registry.RegisterComponent<TricksViewController>("TricksViewController");
+    registry.RegisterComponent<OBView>("OBView");
+    registry.RegisterComponent<ObViewController>("ObViewController");
+    registry.RegisterComponent<ToggleButton>("ToggleButton");
+    registry.RegisterComponent<SettingsView>("SettingsView");
+    registry.RegisterComponent<SettingsViewController>("SettingsViewController");
+    registry.RegisterComponent<SkinUnlockView>("SkinUnlockView");
+    registry.RegisterComponent<SkinUnlockViewController>("SkinUnlockViewController");
 }

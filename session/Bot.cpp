@@ -27,11 +27,7 @@ bool Due(double at, double now) {
 }  // namespace
 
 Bot::Bot(engine::World& world, BotKind kind, ShopPolicy shop, std::uint32_t seed)
-    : world_(world),
-      profile_(ProfileOf(kind)),
-      shop_(shop),
-      view_(world),
-      random_(BotSeed(seed)) {}
+    : world_(world), profile_(ProfileOf(kind)), shop_(shop), view_(world), random_(BotSeed(seed)) {}
 
 void Bot::Act(Controls& controls) {
     view_.Refresh();
@@ -58,6 +54,10 @@ void Bot::Act(Controls& controls) {
 
 void Bot::Skate(Controls& controls, const ::Player& skater) {
     const double now = world_.GetClock().time;
+    // A new level: the next home screen is a new visit to the shop.
+    if (skinShop_.visited) {
+        skinShop_ = SkinShopping{};
+    }
     if (skater.StageComplete()) {
         pending_.reset();
         if (skater.EndPointReached() || profile_.tapInterval <= 0.0f || !Due(nextTap_, now)) {
@@ -119,8 +119,8 @@ void Bot::Schedule(int move, double now, bool mistaken) {
             move = (move + 1 + static_cast<int>(random_() % (kMoves - 1))) % kMoves;
         }
     }
-    const float delay =
-        std::max(profile_.reactionFloor, profile_.reactionMean + profile_.reactionSpread * Normal());
+    const float delay = std::max(profile_.reactionFloor,
+                                 profile_.reactionMean + profile_.reactionSpread * Normal());
     pending_ = PendingPress{now + delay, move};
 }
 
@@ -139,12 +139,24 @@ void Bot::OnScreen(Controls& controls, SceneView::Screen screen) {
         case SceneView::Screen::Home:
             if (const std::optional<SceneView::Element> upgrade = UpgradeToBuy()) {
                 Press(controls, *upgrade);
+            } else if (shop_ != ShopPolicy::None && !skinShop_.visited &&
+                       view_.Pressable(SceneView::Element::SkinsButton)) {
+                skinShop_.visited = true;
+                Press(controls, SceneView::Element::SkinsButton);
             } else if (view_.Pressable(SceneView::Element::Play)) {
                 Press(controls, SceneView::Element::Play);
             }
             break;
         case SceneView::Screen::End:
-            OnEndScreen(controls);
+            OnReward(controls, SceneView::Element::Claim, SceneView::Element::ClaimVideoIcon,
+                     SceneView::Element::EndNext);
+            break;
+        case SceneView::Screen::Skins:
+            ShopSkins(controls);
+            break;
+        case SceneView::Screen::Unlock:
+            OnReward(controls, SceneView::Element::Unlock, SceneView::Element::UnlockVideoIcon,
+                     SceneView::Element::UnlockContinue);
             break;
         case SceneView::Screen::Leaderboard:
             if (view_.Pressable(SceneView::Element::LeaderboardNext)) {
@@ -185,8 +197,7 @@ std::optional<SceneView::Element> Bot::UpgradeToBuy() {
             }
         } else {
             const std::optional<int> cost = view_.Number(upgrade.cost);
-            if (!cost || !balance || *cost > *balance ||
-                (shop_ == ShopPolicy::Saver && *cost > *balance - *cost)) {
+            if (!cost || !balance || !Buys(*cost, *balance)) {
                 continue;
             }
             price = *cost;
@@ -203,21 +214,68 @@ std::optional<SceneView::Element> Bot::UpgradeToBuy() {
     return cheapest->button;
 }
 
-void Bot::OnEndScreen(Controls& controls) {
+void Bot::ShopSkins(Controls& controls) {
     using Element = SceneView::Element;
-    const bool claimable = view_.Pressable(Element::Claim);
-    // The claim is free until the video mark shows on it; a claim that comes back after a
-    // video did not pay is left for the way on.
-    if (claimable && !view_.Shown(Element::ClaimVideoIcon)) {
-        Press(controls, Element::Claim);
+    if (view_.Pressable(Element::SkinsBuy)) {
+        const std::optional<int> price = view_.Number(Element::SkinsPrice);
+        const std::optional<int> balance = view_.Number(Element::Coins);
+        if (price && balance && Buys(*price, *balance)) {
+            Press(controls, Element::SkinsBuy);
+            return;
+        }
+    }
+    // Each character's skins in turn: pressing an entry shows its price, or picks it when
+    // owned; locked ones take no press. The list comes round to the first character again.
+    const std::vector<SceneView::Entry> entries = view_.Entries(Element::SkinsList);
+    if (!skinShop_.listRead) {
+        std::string labels;
+        for (const SceneView::Entry& entry : entries) {
+            labels += entry.label + '\n';
+        }
+        if (skinShop_.characters > 0 && labels == skinShop_.firstCharacter) {
+            skinShop_.nextEntry = entries.size();
+            skinShop_.characters = kMostCharacters;
+        } else if (skinShop_.characters == 0) {
+            skinShop_.firstCharacter = labels;
+        }
+        skinShop_.listRead = true;
+    }
+    for (std::size_t i = skinShop_.nextEntry; i < entries.size(); ++i) {
+        if (entries[i].label != SceneView::kLockedEntry && entries[i].button->AcceptsInput()) {
+            skinShop_.nextEntry = i + 1;
+            controls.Press(*entries[i].button);
+            return;
+        }
+    }
+    if (skinShop_.characters + 1 < kMostCharacters && view_.Pressable(Element::NextCharacter)) {
+        ++skinShop_.characters;
+        skinShop_.nextEntry = 0;
+        skinShop_.listRead = false;
+        Press(controls, Element::NextCharacter);
+    } else if (view_.Pressable(Element::SkinsBack)) {
+        Press(controls, Element::SkinsBack);
+    }
+}
+
+void Bot::OnReward(Controls& controls, SceneView::Element take, SceneView::Element videoIcon,
+                   SceneView::Element leave) {
+    const bool takeable = view_.Pressable(take);
+    // Free until the video mark shows on it; one that comes back after a video did not pay is
+    // left for the way on.
+    if (takeable && !view_.Shown(videoIcon)) {
+        Press(controls, take);
         return;
     }
-    if (claimable && !videoTried_ && WatchesVideo()) {
+    if (takeable && !videoTried_ && WatchesVideo()) {
         videoTried_ = true;
-        Press(controls, Element::Claim);
-    } else if (view_.Pressable(Element::EndNext)) {
-        Press(controls, Element::EndNext);
+        Press(controls, take);
+    } else if (view_.Pressable(leave)) {
+        Press(controls, leave);
     }
+}
+
+bool Bot::Buys(int price, int balance) const {
+    return price <= balance && (shop_ != ShopPolicy::Saver || price <= balance - price);
 }
 
 bool Bot::WatchesVideo() {

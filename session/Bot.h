@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "engine/math/Vector2.h"
 #include "session/BotProfile.h"
@@ -31,9 +32,21 @@ class Bot final : public Pilot {
     void Act(Controls& controls) override;
 
   private:
+    // Characters a visit of the skins menu looks at, at most.
+    static constexpr int kMostCharacters = 8;
+
     struct PendingPress {
         double at;
         int move;
+    };
+    // A visit of the skins menu, once per level: where it is in the list, and the first
+    // character's entries, to know when the list has come round.
+    struct SkinShopping {
+        bool visited = false;
+        bool listRead = false;
+        std::size_t nextEntry = 0;
+        int characters = 0;
+        std::string firstCharacter;
     };
 
     void Skate(Controls& controls, const ::Player& skater);
@@ -41,9 +54,17 @@ class Bot final : public Pilot {
     // A press of move after the reaction delay; mistaken lets the profile's errors in.
     void Schedule(int move, double now, bool mistaken);
     void OnScreen(Controls& controls, SceneView::Screen screen);
-    void OnEndScreen(Controls& controls);
+    // A reward offered for free or for a video (the end screen's claim, an unlock), or the
+    // way on without it.
+    void OnReward(Controls& controls, SceneView::Element take, SceneView::Element videoIcon,
+                  SceneView::Element leave);
     // The upgrade the shop policy buys now on the home screen, if any.
     std::optional<SceneView::Element> UpgradeToBuy();
+    // One step through the skins menu: buy what the policy takes, look at the next skin or
+    // character, or go back.
+    void ShopSkins(Controls& controls);
+    // Whether the shop policy pays this price out of this balance.
+    bool Buys(int price, int balance) const;
     // Whether the bot sits through a rewarded video on this screen: decided once per visit.
     bool WatchesVideo();
     void Press(Controls& controls, SceneView::Element control);
@@ -69,6 +90,7 @@ class Bot final : public Pilot {
     double lookingSince_ = 0.0;
     std::optional<bool> watchVideo_;
     bool videoTried_ = false;
+    SkinShopping skinShop_;
 };
 
 }  // namespace session

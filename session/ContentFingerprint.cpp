@@ -45,9 +45,8 @@ std::string ContentFingerprint(const std::filesystem::path& folder) {
             fmt::format("cannot read the content folder {}: {}", folder.string(), error.message()));
     }
     // Directory order differs between file systems; the generic form between platforms.
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return a.generic_string() < b.generic_string();
-    });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.generic_string() < b.generic_string(); });
     Fnv1a64 hash;
     for (const std::filesystem::path& file : files) {
         std::ifstream in(folder / file, std::ios::binary);

@@ -27,8 +27,8 @@ engine::PressResult Controls::Press(engine::Selectable& control) {
     // A hidden control is one the path would not find: nothing happens, as there.
     if (!control.GetGameObject()->ActiveInHierarchy()) {
         engine::PressResult refused;
-        refused.refusal = fmt::format("'{}' is hidden",
-                                      engine::PressPath::PathOf(*control.GetGameObject()));
+        refused.refusal =
+            fmt::format("'{}' is hidden", engine::PressPath::PathOf(*control.GetGameObject()));
         return refused;
     }
     const std::int64_t frame = NextFrame();

@@ -59,8 +59,8 @@ LevelTally::LevelTally(engine::World& world) : world_(world) {
     const auto& ads = world.Service<engine::AdMediation>();
     rewarded_ = ads.RewardedAds().RewardReceived().Subscribe(
         [this](const auto&) { ++current_.rewardedVideos; });
-    interstitials_ =
-        ads.Interstitials().Displayed().Subscribe([this](const auto&) { ++current_.interstitials; });
+    interstitials_ = ads.Interstitials().Displayed().Subscribe(
+        [this](const auto&) { ++current_.interstitials; });
 }
 
 void LevelTally::OnRecord(const GameEvents::RecordRef& record) {
@@ -74,7 +74,8 @@ void LevelTally::OnRecord(const GameEvents::RecordRef& record) {
                 gradedMove_ = -1;
             },
             [this](const E::ActivityPrepareComplete* prepared) {
-                const auto* level = dynamic_cast<const SkateBaseActivity*>(prepared->Activity.Get());
+                const auto* level =
+                    dynamic_cast<const SkateBaseActivity*>(prepared->Activity.Get());
                 if (level && level->CurrentStage()) {
                     current_.stage = level->CurrentStage()->GetGameObject()->Name();
                     current_.kind = KindOf(*level);

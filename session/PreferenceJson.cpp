@@ -32,7 +32,8 @@ engine::PreferenceValue ValueOf(const std::string& key, const Json& entry) {
     const std::string& kind = member.key();
     const Json& value = member.value();
     if (kind == kInt) {
-        if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
+        if (!value.is_number_integer() ||
+            value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
             value.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
             throw refuse("an int must be a whole number of 32 bits");
         }

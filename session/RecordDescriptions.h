@@ -40,9 +40,10 @@ constexpr RecordDescription<Record, Values...> Describe(std::string_view name,
 inline constexpr auto kRecordDescriptions = [] {
     using E = GameEvents;
     return std::tuple{
-        Describe<E::ActivityPrepare>("ActivityPrepare", F("Activity", &E::ActivityPrepare::Activity)),
-        Describe<E::ActivityPrepareComplete>(
-            "ActivityPrepareComplete", F("Activity", &E::ActivityPrepareComplete::Activity)),
+        Describe<E::ActivityPrepare>("ActivityPrepare",
+                                     F("Activity", &E::ActivityPrepare::Activity)),
+        Describe<E::ActivityPrepareComplete>("ActivityPrepareComplete",
+                                             F("Activity", &E::ActivityPrepareComplete::Activity)),
         Describe<E::ActivityStart>("ActivityStart", F("Activity", &E::ActivityStart::Activity)),
         Describe<E::ActivitySatisfied>("ActivitySatisfied",
                                        F("Activity", &E::ActivitySatisfied::Activity)),
@@ -106,7 +107,8 @@ constexpr std::size_t DescriptionCount() {
     return []<std::size_t... I>(std::index_sequence<I...>) {
         return (std::size_t{0} + ... +
                 std::is_same_v<typename std::tuple_element_t<I, Descriptions>::Described, Record>);
-    }(std::make_index_sequence<std::tuple_size_v<Descriptions>>{});
+    }
+    (std::make_index_sequence<std::tuple_size_v<Descriptions>>{});
 }
 
 template <class Record>
@@ -118,7 +120,8 @@ constexpr std::size_t DescriptionIndex() {
               : false) ||
          ...);
         return index;
-    }(std::make_index_sequence<std::tuple_size_v<Descriptions>>{});
+    }
+    (std::make_index_sequence<std::tuple_size_v<Descriptions>>{});
 }
 
 // Each record of the catalogue is described once, with as many fields as it has members.
@@ -129,7 +132,7 @@ constexpr bool DescribesEachOnce(RecordList<Records...>) {
 template <class... Records>
 constexpr bool DescribesEveryMember(RecordList<Records...>) {
     return ((std::tuple_size_v<decltype(std::get<DescriptionIndex<Records>()>(kRecordDescriptions)
-                                             .fields)> == MemberCount<Records>()) &&
+                                            .fields)> == MemberCount<Records>()) &&
             ...);
 }
 

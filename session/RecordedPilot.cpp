@@ -31,10 +31,10 @@ void RecordedPilot::Replay(Controls& controls, const RecordedInput& input) {
     switch (input.kind) {
         case RecordedInput::Kind::Press: {
             const engine::PressResult result = controls.Press(input.target);
-            const bool same = result.control == input.control && result.pressed == input.pressed &&
-                              (input.pressed ? result.point.x == input.point.x &&
-                                                   result.point.y == input.point.y
-                                             : result.refusal == input.refusal);
+            const bool same =
+                result.control == input.control && result.pressed == input.pressed &&
+                (input.pressed ? result.point.x == input.point.x && result.point.y == input.point.y
+                               : result.refusal == input.refusal);
             if (!same) {
                 throw ReplayDiverged(fmt::format(
                     "frame {}: the press on '{}' {} when recorded, {} now", input.frame,

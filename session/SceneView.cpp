@@ -31,20 +31,29 @@ constexpr std::array<std::string_view, SceneView::kElementCount> kElementPaths =
     "HomeScreen/View/GemValueUpgrade",
     "HomeScreen/View/GemValueUpgrade/AdIcon",
     "HomeScreen/View/GemValueUpgrade/Price/Cost",
+    "HomeScreen/View/SkinsButton",
     "TopBar/View/Coins/Amount",
     "EndScreen/View/ClaimButton",
     "EndScreen/View/ClaimButton/AdIcon",
     "EndScreen/View/NextButton",
     "LeaderboardScreen/View/NextButton",
+    "SkinsScreen/View/Header/BackButton",
+    "SkinsScreen/View/Card/NextCharacter",
+    "SkinsScreen/View/SkinsList/Holder",
+    "SkinsScreen/View/BuyButton",
+    "SkinsScreen/View/BuyButton/Price",
+    "UnlockScreen/View/UnlockButton",
+    "UnlockScreen/View/UnlockButton/AdIcon",
+    "UnlockScreen/View/ContinueButton",
 };
-// In the order they draw over each other, topmost first.
 constexpr std::array<std::string_view, SceneView::kScreenCount> kScreenPaths = {
-    "HomeScreen/View",
-    "EndScreen/View",
-    "LeaderboardScreen/View",
+    "HomeScreen/View",        "EndScreen/View",    "SkinsScreen/View",
+    "LeaderboardScreen/View", "UnlockScreen/View",
 };
+// In the order they draw over each other on the canvas, topmost first.
 constexpr std::array<SceneView::Screen, SceneView::kScreenCount> kTopmostFirst = {
-    SceneView::Screen::Leaderboard, SceneView::Screen::End, SceneView::Screen::Home};
+    SceneView::Screen::Unlock, SceneView::Screen::Leaderboard, SceneView::Screen::Skins,
+    SceneView::Screen::End, SceneView::Screen::Home};
 
 bool EndsWith(std::string_view path, std::string_view end) {
     return path == end || (path.size() > end.size() && path.ends_with(end) &&
@@ -161,6 +170,23 @@ std::optional<int> SceneView::Number(Element label) const {
                                                                       : std::nullopt;
 }
 
+std::vector<SceneView::Entry> SceneView::Entries(Element list) const {
+    std::vector<Entry> entries;
+    engine::GameObject* holder = elements_[static_cast<std::size_t>(list)].Get();
+    if (!holder || !holder->ActiveInHierarchy()) {
+        return entries;
+    }
+    for (engine::GameObject* entry : holder->ChildObjects()) {
+        engine::Selectable* button = entry->GetComponent<engine::Button>();
+        if (!button || !entry->ActiveInHierarchy()) {
+            continue;
+        }
+        const engine::Text* label = entry->GetComponentInChildren<engine::Text>();
+        entries.push_back({button, label ? label->GetText() : std::string()});
+    }
+    return entries;
+}
+
 std::optional<int> SceneView::OnlyPressableMove() const {
     std::optional<int> only;
     for (int move = 0; move < 3; ++move) {
@@ -205,15 +231,12 @@ std::string SceneView::Describe() {
         return skater->StageComplete() ? "the skater has not landed after the final jump"
                                        : "the level is still being skated";
     }
-    switch (TopScreen().value_or(Screen::Home)) {
-        case Screen::Leaderboard:
-            return "the leaderboard is still open";
-        case Screen::End:
-            return "the end screen is still open";
-        case Screen::Home:
-            if (TopScreen()) {
-                return "the home screen is still open";
-            }
+    if (const std::optional<Screen> screen = TopScreen()) {
+        constexpr std::array<const char*, kScreenCount> kStillOpen = {
+            "the home screen is still open", "the end screen is still open",
+            "the skins menu is still open", "the leaderboard is still open",
+            "the unlock reward is still open"};
+        return kStillOpen[static_cast<std::size_t>(*screen)];
     }
     if (level && level->IsSatisfied()) {
         return "the level was won, but no end screen opened";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
@@ -38,15 +39,32 @@ class SceneView {
         GemValueUpgrade,
         GemValueUpgradeVideoIcon,
         GemValueUpgradeCost,
+        SkinsButton,
         Coins,
         Claim,
         ClaimVideoIcon,
         EndNext,
         LeaderboardNext,
+        SkinsBack,
+        NextCharacter,
+        SkinsList,
+        SkinsBuy,
+        SkinsPrice,
+        Unlock,
+        UnlockVideoIcon,
+        UnlockContinue,
     };
-    enum class Screen { Home, End, Leaderboard };
-    static constexpr std::size_t kElementCount = 15;
-    static constexpr std::size_t kScreenCount = 3;
+    enum class Screen { Home, End, Skins, Leaderboard, Unlock };
+    static constexpr std::size_t kElementCount = 24;
+    static constexpr std::size_t kScreenCount = 5;
+    // What an entry of a menu's list reads while its item is locked.
+    static constexpr std::string_view kLockedEntry = "Locked";
+
+    // An entry of a menu's list: its button and what its label reads.
+    struct Entry {
+        engine::Selectable* button;
+        std::string label;
+    };
 
     static std::string_view PathOf(Element element);
     static Element MoveButton(int move) { return static_cast<Element>(move); }
@@ -69,6 +87,8 @@ class SceneView {
     bool Pressable(Element element) const;
     // The whole number a shown label reads ("1250"); none for any other text.
     std::optional<int> Number(Element label) const;
+    // The shown entries of a list, in order.
+    std::vector<Entry> Entries(Element list) const;
     // The one move button that takes presses while the others do not, as an onboarding prompt
     // leaves the HUD.
     std::optional<int> OnlyPressableMove() const;

@@ -83,8 +83,8 @@ class Session {
     // Plays until `levels` more levels have ended (each with its ActivityComplete); stops when
     // one has not ended within the level time limit. onLevel hears of each ended level, and
     // progress of the one under way once per second of play.
-    PlayOutcome PlayLevels(int levels,
-                           const std::function<void(const LevelSummary&, bool ended)>& onLevel = {});
+    PlayOutcome PlayLevels(
+        int levels, const std::function<void(const LevelSummary&, bool ended)>& onLevel = {});
     // Runs until the world has run this many frames in all; a replay runs its record's count.
     // Throws ReplayDiverged when a recorded press meets another game.
     void RunTo(std::int64_t frames);

@@ -1,5 +1,6 @@
 #include "session/SessionRecord.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -175,8 +176,8 @@ SessionRecord ReadSessionRecord(std::istream& in, std::string_view source) {
         try {
             json = Json::parse(text);
         } catch (const Json::parse_error& error) {
-            throw RecordError(fmt::format("{} line {}: not JSON ({})", source, number,
-                                          error.what()));
+            throw RecordError(
+                fmt::format("{} line {}: not JSON ({})", source, number, error.what()));
         }
         const LineReader line(source, number, json);
         if (!json.is_object()) {
@@ -185,13 +186,11 @@ SessionRecord ReadSessionRecord(std::istream& in, std::string_view source) {
         if (!record) {
             record = ReadHeader(line);
         } else if (line.Has("frames")) {
-            const std::int64_t lastFrame =
-                record->inputs.empty() ? 0 : record->inputs.back().frame;
+            const std::int64_t lastFrame = record->inputs.empty() ? 0 : record->inputs.back().frame;
             record->frames = line.Integer("frames", lastFrame, INT64_MAX);
             if (std::getline(in, text) && !text.empty()) {
-                throw RecordError(
-                    fmt::format("{} line {}: nothing may follow the frame count", source,
-                                number + 1));
+                throw RecordError(fmt::format("{} line {}: nothing may follow the frame count",
+                                              source, number + 1));
             }
             return std::move(*record);
         } else {
@@ -202,8 +201,8 @@ SessionRecord ReadSessionRecord(std::istream& in, std::string_view source) {
     if (!record) {
         throw RecordError(fmt::format("{}: empty, not a session record", source));
     }
-    throw RecordError(fmt::format("{}: cut short after line {}, before the frame count", source,
-                                  number));
+    throw RecordError(
+        fmt::format("{}: cut short after line {}, before the frame count", source, number));
 }
 
 }  // namespace session

@@ -50,7 +50,8 @@ TraceWriter::TraceWriter(engine::World& world, std::ostream& out)
     : world_(world),
       out_(out),
       published_(GameEvents::RecordPublished()),
-      handler_(published_.Add([this](const GameEvents::RecordRef& record) { WriteRecord(record); })),
+      handler_(
+          published_.Add([this](const GameEvents::RecordRef& record) { WriteRecord(record); })),
       previousSink_(engine::Log::Sink()) {
     engine::Log::SetSink(std::make_shared<LogTee>(*this, previousSink_));
 }

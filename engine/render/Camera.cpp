@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/loop/World.h"
 #include "engine/math/Mathf.h"
@@ -41,8 +43,24 @@ void Camera::OnDisable() {
     std::erase(Registry(GetGameObject()->GetWorld()).enabled, this);
 }
 
+void Camera::SetTargetTexture(RenderTexture texture) {
+    // A texture without pixels could not be drawn into, nor divided by.
+    texture.width = std::max(texture.width, 1);
+    texture.height = std::max(texture.height, 1);
+    targetTexture_ = std::move(texture);
+}
+
+float Camera::PixelWidth() const {
+    return static_cast<float>(targetTexture_.name.empty() ? Screen::Width() : targetTexture_.width);
+}
+
+float Camera::PixelHeight() const {
+    return static_cast<float>(targetTexture_.name.empty() ? Screen::Height()
+                                                          : targetTexture_.height);
+}
+
 float Camera::Aspect() const {
-    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return PixelWidth() / PixelHeight();
 }
 
 float Camera::HalfHeightAt(float distance) const {
@@ -56,15 +74,15 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
         Quaternion::Inverse(transform->Rotation()) * (worldPoint - transform->Position());
     const float halfHeight = HalfHeightAt(view.z);
     const float halfWidth = halfHeight * Aspect();
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
+    const float width = PixelWidth();
+    const float height = PixelHeight();
     return {(view.x / halfWidth + 1.0f) * 0.5f * width,
             (view.y / halfHeight + 1.0f) * 0.5f * height, view.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
+    const float width = PixelWidth();
+    const float height = PixelHeight();
     const float halfHeight = HalfHeightAt(screenPoint.z);
     const float halfWidth = halfHeight * Aspect();
     const Vector3 view{(screenPoint.x / width * 2.0f - 1.0f) * halfWidth,

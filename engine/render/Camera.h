@@ -4,15 +4,17 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
-// A view into the scene, drawn over the whole screen. Projections follow the familiar engine:
-// the field of view is vertical, in degrees, and screen points are pixels from the bottom-left
-// with z the distance in front of the camera.
+// A view into the scene, drawn over the whole screen or into a render texture. Projections follow
+// the familiar engine: the field of view is vertical, in degrees, and screen points are pixels
+// of the screen (or of the target texture) from the bottom-left with z the distance in front of
+// the camera.
 class Camera final : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -44,8 +46,11 @@ class Camera final : public Component {
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     Color BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+    // Where the camera draws: the screen while the texture has no name.
+    const RenderTexture& TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(RenderTexture texture);
 
-    // Width over height of the screen.
+    // Width over height of the screen, or of the target texture.
     float Aspect() const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
     // The world point at screenPoint.z in front of the camera under the screen point.
@@ -59,6 +64,9 @@ class Camera final : public Component {
     // Half the view's height at distance 1 in front of the camera (perspective) or at any
     // distance (orthographic).
     float HalfHeightAt(float distance) const;
+    // The size in pixels of what the camera draws into.
+    float PixelWidth() const;
+    float PixelHeight() const;
 
     float fieldOfView_ = 60.0f;
     float nearClipPlane_ = 0.3f;
@@ -69,6 +77,7 @@ class Camera final : public Component {
     int cullingMask_ = ~0;
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     Color backgroundColor_{0.192f, 0.302f, 0.475f, 0.0f};
+    RenderTexture targetTexture_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
@@ -101,7 +102,8 @@ void DescribeCamera(TypeDescription<Camera>& type) {
         .Property("depth", &Camera::Depth, &Camera::SetDepth)
         .Property("cullingMask", &Camera::CullingMask, &Camera::SetCullingMask)
         .Property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags)
-        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
+        .Property("targetTexture", &Camera::TargetTexture, &Camera::SetTargetTexture);
 }
 
 // Content names one of the built-in shapes. An enum is written whole, so the value read from a
@@ -196,6 +198,11 @@ void DescribeRenderTypes(TypeRegistry& registry) {
             .Field("scale", &TextureProperty::scale);
     });
     registry.RegisterAsset<Material>("Material", DescribeMaterial);
+    registry.RegisterStruct<RenderTexture>("RenderTexture", [](auto& type) {
+        type.Field("name", &RenderTexture::name)
+            .Field("width", &RenderTexture::width)
+            .Field("height", &RenderTexture::height);
+    });
 
     registry.RegisterComponent<Camera>("Camera", DescribeCamera);
     registry.RegisterComponent<MeshFilter>("MeshFilter", DescribeMeshFilter);

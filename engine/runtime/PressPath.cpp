@@ -159,6 +159,35 @@ Selectable* PressPath::Find(World& world, std::string_view pathOrLabel, std::str
     return nullptr;
 }
 
+PressAim PressPath::Aim(World& world, std::string_view pathOrLabel) {
+    PressAim aim;
+    Selectable* control = Find(world, pathOrLabel, aim.refusal);
+    return control ? Aim(world, *control) : aim;
+}
+
+PressAim PressPath::Aim(World& world, Selectable& control) {
+    PressAim aim;
+    aim.refusal = Refusal(control);
+    if (!aim.refusal.empty()) {
+        return aim;
+    }
+    Canvas::ForceUpdateCanvases();
+    if (!CentreOnScreen(control, aim.point, aim.refusal)) {
+        return aim;
+    }
+    const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(aim.point);
+    GameObject* target = hits.empty() ? nullptr : ClickTarget(hits.front().gameObject);
+    if (target != control.GetGameObject()) {
+        aim.refusal =
+            hits.empty() ? Quoted(*control.GetGameObject()) + " has no raycast target at its centre"
+                         : Quoted(*control.GetGameObject()) + " is covered by " +
+                               Quoted(*hits.front().gameObject);
+        return aim;
+    }
+    aim.control = &control;
+    return aim;
+}
+
 PressResult PressPath::Press(World& world, std::string_view pathOrLabel, float frameTime) {
     PressResult refused;
     Selectable* control = Find(world, pathOrLabel, refused.refusal);
@@ -168,25 +197,13 @@ PressResult PressPath::Press(World& world, std::string_view pathOrLabel, float f
 PressResult PressPath::Press(World& world, Selectable& control, float frameTime) {
     PressResult result;
     result.control = PathOf(*control.GetGameObject());
-    result.refusal = Refusal(control);
-    if (!result.refusal.empty()) {
+    const PressAim aim = Aim(world, control);
+    result.point = aim.point;
+    if (!aim) {
+        result.refusal = aim.refusal;
         return result;
     }
-    Canvas::ForceUpdateCanvases();
-    Vector2 point;
-    if (!CentreOnScreen(control, point, result.refusal)) {
-        return result;
-    }
-    result.point = point;
-    const std::vector<RaycastResult> hits = world.Service<EventSystem>().RaycastAll(point);
-    GameObject* target = hits.empty() ? nullptr : ClickTarget(hits.front().gameObject);
-    if (target != control.GetGameObject()) {
-        result.refusal = hits.empty() ? Quoted(*control.GetGameObject()) +
-                                            " has no raycast target at its centre"
-                                      : Quoted(*control.GetGameObject()) + " is covered by " +
-                                            Quoted(*hits.front().gameObject);
-        return result;
-    }
+    const Vector2 point = aim.point;
 
     // A button tells of its click; any other control is selected by the press. The control
     // may be gone after the frame, so its name is taken now.

@@ -24,6 +24,16 @@ struct PressResult {
     explicit operator bool() const { return pressed; }
 };
 
+// Where a pointer would press a control: the control and its centre on screen, or no control
+// and the reason a pointer could not press it.
+struct PressAim {
+    Selectable* control = nullptr;
+    Vector2 point;
+    std::string refusal;
+
+    explicit operator bool() const { return control != nullptr; }
+};
+
 // Presses interface controls as a finger would, for tests, bots, the command line and replays.
 // A control is a button or another selectable that takes clicks (an input field). It is named
 // by its object path (object names from a scene root, joined by '/', or the end of such a path:
@@ -43,6 +53,10 @@ class PressPath {
     static PressResult Press(World& world, std::string_view pathOrLabel, float frameTime);
     // The same for a switched-on control already found, as Find would find it.
     static PressResult Press(World& world, Selectable& control, float frameTime);
+    // Finds the control and checks, without running a frame, that a tap at its centre would
+    // reach it: switched on, interactable, on screen and on top.
+    static PressAim Aim(World& world, std::string_view pathOrLabel);
+    static PressAim Aim(World& world, Selectable& control);
     // The switched-on control the words name, or null with the reason in refusal.
     static Selectable* Find(World& world, std::string_view pathOrLabel, std::string& refusal);
     // Object names from the scene root down to the object, joined by '/'.

@@ -41,6 +41,11 @@ CameraView ViewOf(const engine::Camera& camera) {
     view.clearFlags = camera.ClearFlags();
     view.background = camera.BackgroundColor();
     view.cullingMask = camera.CullingMask();
+    const engine::RenderTexture& target = camera.TargetTexture();
+    if (!target.name.empty()) {
+        view.targetTexture = target.name;
+        view.targetSize = {target.width, target.height};
+    }
     return view;
 }
 

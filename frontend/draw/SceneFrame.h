@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/math/Color.h"
@@ -28,6 +30,9 @@ struct CameraView {
     engine::CameraClearFlags clearFlags = engine::CameraClearFlags::Skybox;
     engine::Color background;
     int cullingMask = ~0;
+    // The render texture the camera draws into, by name, and its size; empty for the screen.
+    std::string targetTexture;
+    glm::ivec2 targetSize{0};
 };
 
 // A mesh renderer to draw: pointers stay valid for the frame in which they were taken.

@@ -60,9 +60,11 @@ RenderStats FrameRenderer::Draw(engine::World& world, glm::ivec2 framebufferSize
     stats.renderScale = engine::RenderPipelineSettings::RenderScale();
     stats.sceneSize = glm::max(glm::ivec2(glm::round(screen * stats.renderScale)), glm::ivec2(1));
 
+    const SceneFrame frame = BuildSceneFrame(world);
+    stats.drawCalls += DrawRenderTextures(frame, SamplesFor(quality), ParticlesFor(quality));
     target_->Prepare(stats.sceneSize, SamplesFor(quality));
     target_->Bind();
-    stats.drawCalls += scene_->Draw(BuildSceneFrame(world), ParticlesFor(quality));
+    stats.drawCalls += scene_->Draw(frame, "", ParticlesFor(quality));
     target_->Resolve();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -83,6 +85,33 @@ RenderStats FrameRenderer::Draw(engine::World& world, glm::ivec2 framebufferSize
     }
     stats.drawCalls += ui_->Draw(list, screen, framebufferSize);
     return stats;
+}
+
+int FrameRenderer::DrawRenderTextures(const SceneFrame& frame, int samples, int particlesPerBurst) {
+    // Each texture once, at the size its first camera gives it; all its cameras draw into it.
+    std::vector<const CameraView*> textures;
+    for (const CameraView& camera : frame.cameras) {
+        if (!camera.targetTexture.empty() &&
+            std::none_of(textures.begin(), textures.end(), [&](const CameraView* first) {
+                return first->targetTexture == camera.targetTexture;
+            })) {
+            textures.push_back(&camera);
+        }
+    }
+    int drawCalls = 0;
+    for (const CameraView* camera : textures) {
+        std::unique_ptr<RenderTarget>& target = textureTargets_[camera->targetTexture];
+        if (!target) {
+            target = std::make_unique<RenderTarget>();
+        }
+        target->Prepare(camera->targetSize, samples);
+        target->Bind();
+        drawCalls += scene_->Draw(frame, camera->targetTexture, particlesPerBurst);
+        target->Resolve();
+        textures_->SetRenderTexture(
+            camera->targetTexture, {target->Texture(), camera->targetSize.x, camera->targetSize.y});
+    }
+    return drawCalls;
 }
 
 void FrameRenderer::AppendOverlayPanel(const std::vector<std::string>& lines, glm::vec2 screen,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ class TextureCache;
 class UIRenderer;
 class RenderTarget;
 class ShaderProgram;
+struct SceneFrame;
 struct UIDrawList;
 
 // What drawing one frame took.
@@ -31,10 +33,11 @@ struct RenderStats {
     glm::ivec2 sceneSize{0};
 };
 
-// Draws a world into the current OpenGL framebuffer: the 3D scene offscreen at the render
-// pipeline's render scale (multisampled at the higher quality levels), scaled up onto the
-// framebuffer, then the interface and the kits' overlays at full resolution. Needs a current
-// OpenGL 3.3 context for its whole life.
+// Draws a world into the current OpenGL framebuffer: first the cameras that draw into render
+// textures, each into its own image for the interface to show; then the 3D scene offscreen at
+// the render pipeline's render scale (multisampled at the higher quality levels), scaled up
+// onto the framebuffer; then the interface and the kits' overlays at full resolution. Needs a
+// current OpenGL 3.3 context for its whole life.
 class FrameRenderer {
   public:
     // Throws std::runtime_error when the GPU programs or buffers cannot be made.
@@ -50,6 +53,8 @@ class FrameRenderer {
   private:
     void AppendOverlayPanel(const std::vector<std::string>& lines, glm::vec2 screen,
                             UIDrawList& list);
+    // Returns the draw calls made.
+    int DrawRenderTextures(const SceneFrame& frame, int samples, int particlesPerBurst);
 
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
@@ -57,6 +62,8 @@ class FrameRenderer {
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UIRenderer> ui_;
     std::unique_ptr<RenderTarget> target_;
+    // The images of the render textures, by name.
+    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> textureTargets_;
     std::unique_ptr<ShaderProgram> blit_;
     unsigned int emptyVertexArray_ = 0;
 };

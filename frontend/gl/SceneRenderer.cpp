@@ -162,12 +162,18 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-int SceneRenderer::Draw(const SceneFrame& frame, int particlesPerBurst) {
-    glClearColor(0.09f, 0.12f, 0.2f, 1.0f);
+int SceneRenderer::Draw(const SceneFrame& frame, std::string_view target, int particlesPerBurst) {
+    if (target.empty()) {
+        glClearColor(0.09f, 0.12f, 0.2f, 1.0f);
+    } else {
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     int drawCalls = 0;
     for (const CameraView& camera : frame.cameras) {
-        drawCalls += DrawCamera(frame, camera, particlesPerBurst);
+        if (camera.targetTexture == target) {
+            drawCalls += DrawCamera(frame, camera, particlesPerBurst);
+        }
     }
     glBindSampler(0, 0);
     glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "frontend/draw/SceneFrame.h"
@@ -12,10 +13,10 @@ namespace frontend {
 class MeshCache;
 class TextureCache;
 
-// Draws a scene frame into the bound render target: for each camera in depth order, its
-// clear (sky, colour or depth), the opaque objects, the transparent ones far to near, then the
-// particles. Objects outside a camera's view or culling mask are skipped; small or far ones
-// use coarser meshes. Objects sharing a mesh and a texture are drawn together, instanced, as
+// Draws a scene frame into the bound render target: for each camera of that target in depth
+// order, its clear (sky, colour or depth), the opaque objects, the transparent ones far to near,
+// then the particles. Objects outside a camera's view or culling mask are skipped; small or far
+// ones use coarser meshes. Objects sharing a mesh and a texture are drawn together, instanced, as
 // a software renderer pays for every draw call.
 class SceneRenderer {
   public:
@@ -24,8 +25,10 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Returns the draw calls made.
-    int Draw(const SceneFrame& frame, int particlesPerBurst);
+    // Draws the cameras whose target texture is named `target` (empty: the screen's cameras)
+    // over a clear image: dark blue for the screen, transparent for a texture, so the interface
+    // shows through where its cameras draw nothing. Returns the draw calls made.
+    int Draw(const SceneFrame& frame, std::string_view target, int particlesPerBurst);
 
   private:
     struct Batch;

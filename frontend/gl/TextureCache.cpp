@@ -108,7 +108,14 @@ TextureCache::~TextureCache() {
     glDeleteTextures(static_cast<GLsizei>(ids.size()), ids.data());
 }
 
+void TextureCache::SetRenderTexture(const std::string& name, GlTexture texture) {
+    renderTextures_[name] = texture;
+}
+
 const GlTexture& TextureCache::Get(std::string_view name) {
+    if (const auto found = renderTextures_.find(name); found != renderTextures_.end()) {
+        return found->second;
+    }
     if (const auto found = textures_.find(name); found != textures_.end()) {
         return found->second;
     }

@@ -20,10 +20,10 @@ struct GlTexture {
 // Uploads RGBA pixels given top row first (as images store them) to a new texture.
 GlTexture UploadTexture(const std::uint8_t* rgba, int width, int height);
 
-// The textures of sprites and materials by resource name: the built-in shapes
-// ("Shapes/RoundedRect", "Shapes/Circle"), else the PNG image Resources/<name>.png of the
-// content folder. A name that cannot be loaded is drawn as a checkered placeholder, and the
-// problem is logged once, naming the file.
+// The textures of sprites and materials by resource name: the render textures cameras drew
+// this frame, the built-in shapes ("Shapes/RoundedRect", "Shapes/Circle"), else the PNG image
+// Resources/<name>.png of the content folder. A name that cannot be loaded is drawn as a
+// checkered placeholder, and the problem is logged once, naming the file.
 class TextureCache : public SpriteSource {
   public:
     explicit TextureCache(SpriteBorders borders);
@@ -37,6 +37,9 @@ class TextureCache : public SpriteSource {
 
     std::optional<SpriteInfo> Find(std::string_view sprite) override;
 
+    // Makes the name show a render target's image; the target keeps the texture.
+    void SetRenderTexture(const std::string& name, GlTexture texture);
+
   private:
     std::optional<GlTexture> Load(const std::string& name) const;
 
@@ -45,6 +48,7 @@ class TextureCache : public SpriteSource {
     GlTexture placeholder_;
     // Loaded textures; names that failed map to the placeholder.
     std::map<std::string, GlTexture, std::less<>> textures_;
+    std::map<std::string, GlTexture, std::less<>> renderTextures_;
 };
 
 }  // namespace frontend

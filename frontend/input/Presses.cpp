@@ -1,42 +1,13 @@
 #include "frontend/input/Presses.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/input/InputState.h"
 #include "engine/loop/World.h"
+#include "engine/runtime/PressPath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
-#include "frontend/input/ObjectPath.h"
 
 namespace frontend {
-namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-bool HasLabel(const engine::Button& button, std::string_view label) {
-    for (const engine::Text* text : button.GetComponentsInChildren<engine::Text>()) {
-        if (SameText(text->GetText(), label)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The active button at the path, or null.
-engine::Button* ButtonAt(const engine::World& world, const std::string& path) {
-    engine::GameObject* object = FindObject(world, path);
-    return object ? object->GetComponent<engine::Button>() : nullptr;
-}
-
-}  // namespace
 
 QueuedPresses::QueuedPresses(engine::World& world)
     : frameHook_(world.AddFrameHook(engine::FramePhase::Input, [this] { Run(); })) {}
@@ -49,21 +20,14 @@ void QueuedPresses::Run() {
     }
 }
 
-bool PressFirst(const engine::World& world, const std::vector<PressTarget>& targets) {
+bool PressFirst(engine::World& world, const std::vector<PressTarget>& targets) {
     for (const PressTarget& target : targets) {
-        if (target.kind == PressTarget::Kind::Path) {
-            engine::Button* button = ButtonAt(world, target.value);
-            if (button && button->Press()) {
-                return true;
-            }
-            continue;
-        }
-        // Several buttons may share a label (a back button on every menu): the one that takes
-        // the press is the one on screen.
-        for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
-            if (HasLabel(*button, target.value) && button->Press()) {
-                return true;
-            }
+        // Only a button a finger could press now: switched on, interactable and on top, so a
+        // key never reaches a button that a screen covers.
+        const engine::PressAim aim = engine::PressPath::Aim(world, target.value);
+        auto* button = aim ? dynamic_cast<engine::Button*>(aim.control) : nullptr;
+        if (button && button->Press()) {
+            return true;
         }
     }
     return false;

@@ -32,9 +32,9 @@ class QueuedPresses {
     engine::Subscription frameHook_;
 };
 
-// Presses the first target's button that accepts the press (Button::Press, the path a click
-// takes: a hidden or non-interactable button refuses); returns whether one did.
-bool PressFirst(const engine::World& world, const std::vector<PressTarget>& targets);
+// Presses the first target's button that a finger could press now (found by path or label as
+// the press path finds it, switched on, interactable and not covered); returns whether one did.
+bool PressFirst(engine::World& world, const std::vector<PressTarget>& targets);
 
 // A point of the screen where no interface element catches the pointer, so a tap there reaches
 // the game itself; the screen's centre when every point is covered.

@@ -11,6 +11,7 @@ void HomeView::Describe(engine::TypeDescription<HomeView>& type) {
         .Field("skinsBtn", &HomeView::skinsBtn)
         .Field("tricksBtn", &HomeView::tricksBtn)
         .Field("rankingsBtn", &HomeView::rankingsBtn)
+        .Field("settingsBtn", &HomeView::settingsBtn)
         .Field("upgradeButtons", &HomeView::upgradeButtons)
         .Field("nameInput", &HomeView::nameInput)
         .Field("levelNumber", &HomeView::levelNumber);

@@ -25,6 +25,8 @@ class HomeView : public View {
     engine::Button* SkinsBtn() const { return skinsBtn.Get(); }
     engine::Button* TricksBtn() const { return tricksBtn.Get(); }
     engine::Button* RankingsBtn() const { return rankingsBtn.Get(); }
+    // Opens the settings over the home screen.
+    engine::Button* SettingsBtn() const { return settingsBtn.Get(); }
     const std::vector<engine::Handle<UpgradeButton>>& UpgradeButtons() const {
         return upgradeButtons;
     }
@@ -36,6 +38,7 @@ class HomeView : public View {
     engine::Handle<engine::Button> skinsBtn;
     engine::Handle<engine::Button> tricksBtn;
     engine::Handle<engine::Button> rankingsBtn;
+    engine::Handle<engine::Button> settingsBtn;
     std::vector<engine::Handle<UpgradeButton>> upgradeButtons;
     engine::Handle<engine::InputField> nameInput;
     engine::Handle<engine::Text> levelNumber;

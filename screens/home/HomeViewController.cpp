@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "progression/LeaderboardViewController.h"
 #include "progression/UpgradeButton.h"
+#include "screens/common/ViewParts.h"
+#include "screens/settings/SettingsViewController.h"
 
 using GameSystem::PrefsManager;
 
@@ -55,22 +57,6 @@ bool IsShowableName(std::string_view name) {
     return true;
 }
 
-// Calls the controller's member if it still exists when the button is pressed.
-template <class Action>
-void OnPress(engine::Button* button, HomeViewController* controller, Action action) {
-    if (!button) {
-        engine::Log::Error("HomeViewController: a button of the home view is not set",
-                           controller->Name());
-        return;
-    }
-    const engine::Handle<HomeViewController> self(controller);
-    button->OnClick().AddListener([self, action] {
-        if (HomeViewController* live = self.Get()) {
-            action(*live);
-        }
-    });
-}
-
 }  // namespace
 
 void HomeViewController::Describe(engine::TypeDescription<HomeViewController>& type) {
@@ -111,17 +97,17 @@ void HomeViewController::SubscribeToGameEvents() {
 
 void HomeViewController::WireButtons() {
     HomeView& home = *view;
-    OnPress(home.StartBtn(), this,
+    OnPress(home.StartBtn(), this, "startBtn",
             [](HomeViewController&) { GameEvents::Publish(GameEvents::ActivityStart{}); });
-    OnPress(home.SkinsBtn(), this, [](HomeViewController& controller) {
+    OnPress(home.SkinsBtn(), this, "skinsBtn", [](HomeViewController& controller) {
         GameEvents::Publish(GameEvents::ShowSkinsMenu{});
         controller.view->Hide();
     });
-    OnPress(home.TricksBtn(), this, [](HomeViewController& controller) {
+    OnPress(home.TricksBtn(), this, "tricksBtn", [](HomeViewController& controller) {
         GameEvents::Publish(GameEvents::ShowTricksMenu{});
         controller.view->Hide();
     });
-    OnPress(home.RankingsBtn(), this, [](HomeViewController& controller) {
+    OnPress(home.RankingsBtn(), this, "rankingsBtn", [](HomeViewController& controller) {
         if (auto* leaderboard = engine::FindObjectOfType<LeaderboardViewController>()) {
             leaderboard->ToggleLeaderboard(true);
         } else {
@@ -129,13 +115,23 @@ void HomeViewController::WireButtons() {
                                controller.Name());
         }
     });
+    OnPress(home.SettingsBtn(), this, "settingsBtn", [](HomeViewController& controller) {
+        auto* settings = engine::FindObjectOfType<SettingsViewController>();
+        if (::View* shown = settings ? settings->View() : nullptr) {
+            shown->Show();
+        } else {
+            engine::Log::Error("HomeViewController: the scene has no settings screen",
+                               controller.Name());
+        }
+    });
     for (const engine::Handle<UpgradeButton>& upgrade : home.UpgradeButtons()) {
         if (UpgradeButton* shown = upgrade.Get()) {
-            OnPress(shown->GetComponent<engine::Button>(), this, [upgrade](HomeViewController&) {
-                if (UpgradeButton* live = upgrade.Get()) {
-                    live->Upgrade(false);
-                }
-            });
+            OnPress(shown->GetComponent<engine::Button>(), this, "upgradeButtons",
+                    [upgrade](HomeViewController&) {
+                        if (UpgradeButton* live = upgrade.Get()) {
+                            live->Upgrade(false);
+                        }
+                    });
         }
     }
     if (engine::InputField* field = home.NameInput()) {
@@ -168,15 +164,6 @@ void HomeViewController::FillLabels() {
     HomeView& home = *view;
     if (engine::Text* level = home.LevelNumber()) {
         level->SetText(fmt::format("Level: {0}", PrefsManager::LevelsCompleted() + 1));
-    }
-    for (const engine::Handle<UpgradeButton>& upgrade : home.UpgradeButtons()) {
-        if (UpgradeButton* shown = upgrade.Get()) {
-            OnPress(shown->GetComponent<engine::Button>(), this, [upgrade](HomeViewController&) {
-                if (UpgradeButton* live = upgrade.Get()) {
-                    live->Upgrade(false);
-                }
-            });
-        }
     }
     if (engine::InputField* field = home.NameInput()) {
         const std::string stored = PrefsManager::PlayerName();

@@ -5,8 +5,8 @@
 #include "screens/home/HomeView.h"
 #include "ui/UIController.h"
 
-// Drives the home screen: starts the level, opens the menus and the leaderboard, and stores
-// the name the player types.
+// Drives the home screen: starts the level, opens the menus, the leaderboard and the settings,
+// and stores the name the player types.
 class HomeViewController : public UIController<HomeView> {
   public:
     // Shown in the name field while no name is stored.

@@ -62,6 +62,34 @@ TEST_F(PlayCommandTest, BadInputStopsBeforeTheSaveIsTouched) {
     }
 }
 
+TEST_F(PlayCommandTest, AReplayOfARecordedPlayPrintsTheSameLevelsAndWritesTheSameTrace) {
+    const fs::path record = folders_ / "play.record";
+    const fs::path trace = folders_ / "play.jsonl";
+    const fs::path replayTrace = folders_ / "replay.jsonl";
+    const CommandResult played =
+        Frostline({"play", "--levels", "2", "--seed", "12", "--json", "--data-dir",
+                   dataDir_.string(), "--record", record.string(), "--trace", trace.string()});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_THAT(played.err, HasSubstr("[2/2] level 2"));
+    EXPECT_THAT(played.out, HasSubstr(R"({"level":1,"stage":"Track0","kind":"Track")"));
+    EXPECT_THAT(played.out, HasSubstr(R"({"totals":{"levels":2)"));
+
+    const CommandResult replayed =
+        Frostline({"replay", record.string(), "--json", "--trace", replayTrace.string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, played.out);
+    EXPECT_TRUE(engine::test::ReadBytes(replayTrace) == engine::test::ReadBytes(trace));
+    EXPECT_THAT(engine::test::ReadBytes(trace), HasSubstr(R"("record":"ActivityComplete")"));
+}
+
+TEST_F(PlayCommandTest, ALevelThatCannotEndFailsThePlayAndSaysWhatHoldsIt) {
+    const CommandResult result = Frostline(
+        {"play", "--bot", "idle", "--level-time-limit", "20", "--data-dir", dataDir_.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("level 1 (Track0) did not end within 20 s of play: the "
+                                      "skater waits at an onboarding prompt"));
+}
+
 TEST_F(PlayCommandTest, ARecordOfOtherContentIsNotReplayed) {
     const fs::path record = folders_ / "play.record";
     const fs::path content = folders_ / "content";
@@ -72,10 +100,11 @@ TEST_F(PlayCommandTest, ARecordOfOtherContentIsNotReplayed) {
     ASSERT_TRUE(fs::exists(record)) << played.err;
     EXPECT_EQ(Frostline({"replay", record.string(), "--assets", content.string()}).exitCode, 0);
 
-    engine::test::WriteBytes(content / "Resources/Configs/GameplayConfig.json",
-                             engine::test::ReadBytes(content / "Resources/Configs/GameplayConfig.json") +
-                                 "\n");
-    const CommandResult replayed = Frostline({"replay", record.string(), "--assets", content.string()});
+    engine::test::WriteBytes(
+        content / "Resources/Configs/GameplayConfig.json",
+        engine::test::ReadBytes(content / "Resources/Configs/GameplayConfig.json") + "\n");
+    const CommandResult replayed =
+        Frostline({"replay", record.string(), "--assets", content.string()});
     EXPECT_EQ(replayed.exitCode, 2);
     EXPECT_THAT(replayed.err, HasSubstr("made with another version of the content"));
 }

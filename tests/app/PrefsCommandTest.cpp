@@ -207,8 +207,9 @@ TEST_F(PrefsCommandTest, ExportThenImportOnAFreshStoreGivesBackEveryKey) {
     ASSERT_EQ(out.exitCode, 0) << out.err;
 
     const fs::path freshDir = folders_ / "fresh";
-    const CommandResult in = RunFrostline(
-        {"prefs", "import", exported.string(), "--data-dir", freshDir.string()}, defaultDir_.Path());
+    const CommandResult in =
+        RunFrostline({"prefs", "import", exported.string(), "--data-dir", freshDir.string()},
+                     defaultDir_.Path());
     ASSERT_EQ(in.exitCode, 0) << in.err;
     EXPECT_EQ(SqlitePreferenceStore::Read(SqlitePreferenceStore::FileIn(freshDir)),
               SqlitePreferenceStore::Read(file_));

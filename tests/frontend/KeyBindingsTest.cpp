@@ -116,11 +116,13 @@ class PressTest : public ::testing::Test {
     std::vector<std::string> pressed;
 };
 
-TEST_F(PressTest, PressesTheFirstTargetThatTakesThePress) {
-    MakeButton("Spin", "Spin")->SetInteractable(false);
-    MakeButton("Backup", "Spin!");
-    MakeButton("Back", "Back")->GetGameObject()->SetActive(false);
-    MakeButton("MenuBack", "back");
+TEST_F(PressTest, PressesTheFirstTargetThatAFingerCouldPress) {
+    MakeButton("Spin", "Spin", {0, 0, 100, 100})->SetInteractable(false);
+    MakeButton("Backup", "Spin!", {200, 0, 100, 100});
+    MakeButton("Back", "Back", {0, 200, 100, 100})->GetGameObject()->SetActive(false);
+    MakeButton("MenuBack", "Back", {200, 200, 100, 100});
+    MakeButton("Covered", "Close", {0, 400, 100, 100});
+    MakeButton("Cover", "Cover", {0, 400, 100, 100});  // drawn on top of "Covered"
 
     const std::vector<PressTarget> spin{{PressTarget::Kind::Path, "UI/Spin"},
                                         {PressTarget::Kind::Label, "Spin!"}};
@@ -128,7 +130,10 @@ TEST_F(PressTest, PressesTheFirstTargetThatTakesThePress) {
     EXPECT_EQ(pressed, std::vector<std::string>{"Backup"}) << "the refused button is skipped";
     EXPECT_TRUE(PressFirst(world, {{PressTarget::Kind::Label, "Back"}}));
     EXPECT_EQ(pressed.back(), "MenuBack") << "the hidden back button cannot take it";
+    EXPECT_FALSE(PressFirst(world, {{PressTarget::Kind::Label, "Close"}}))
+        << "a button under another one is out of a finger's reach";
     EXPECT_FALSE(PressFirst(world, {{PressTarget::Kind::Path, "UI/Nothing"}}));
+    EXPECT_EQ(pressed.size(), 2u);
 }
 
 TEST_F(PressTest, QueuedPressesReachTheGameInTheFramesInputPhase) {

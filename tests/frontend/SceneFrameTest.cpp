@@ -58,6 +58,28 @@ TEST(SceneFrame, CameraViewMatchesTheEnginesProjection) {
     }
 }
 
+// A menu's preview draws into a texture of its own size, whatever the screen's shape.
+TEST(SceneFrame, ACameraWithATargetTextureProjectsOntoThatTexture) {
+    engine::World world;
+    engine::Screen::SetResolution(540, 960, false);
+    engine::GameObject* object = engine::GameObject::Create("Preview");
+    object->GetTransform()->SetPosition({0.0f, 1.0f, -5.0f});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetTargetTexture({"Previews/Test", 300, 200});
+
+    const SceneFrame frame = BuildSceneFrame(world);
+    ASSERT_EQ(frame.cameras.size(), 1u);
+    const CameraView& view = frame.cameras[0];
+    EXPECT_EQ(view.targetTexture, "Previews/Test");
+    EXPECT_EQ(view.targetSize, glm::ivec2(300, 200));
+    const Vector3 point(1.5f, 2.0f, 1.0f);
+    const Vector3 expected = camera->WorldToScreenPoint(point);
+    const glm::vec4 clip = view.projection * view.view * glm::vec4(point.x, point.y, point.z, 1.0f);
+    EXPECT_NEAR((clip.x / clip.w + 1.0f) * 0.5f * 300.0f, expected.x, 0.05f);
+    EXPECT_NEAR((clip.y / clip.w + 1.0f) * 0.5f * 200.0f, expected.y, 0.05f);
+    EXPECT_NEAR(camera->Aspect(), 1.5f, 1e-6f);
+}
+
 TEST(SceneFrame, ListsTheRenderersToDrawWithTheMaterialInUse) {
     engine::World world;
     auto shared = std::make_shared<engine::Material>("Ice");

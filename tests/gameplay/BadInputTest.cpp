@@ -31,7 +31,7 @@ const BadInputCase kCases[] = {
      false},
     {"SkinPastTheCatalogue", nullptr, 4, 0,
      "SkinsConfig 'SkinsConfig': the selected skin 4 of character 0 is not in "
-     "availableCharacters (1 characters, 1 skins); the first skin is used",
+     "availableCharacters (3 characters, 4 skins); the first skin is used",
      true},
     {"PlayerWithoutCameraAnchors", "NoCameraAnchors", 0, 0,
      "Player template 'Anchorless': cameraPositions is empty; the camera is not moved", true},

@@ -13,20 +13,6 @@
 
 namespace game::testing {
 
-ContentOverlay::ContentOverlay(const std::string& fixture) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = engine::AssetFolders::DefaultRoot();
-    const fs::path overlay = shipped.parent_path() / "tests" / "fixtures" / fixture;
-    constexpr auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(shipped, folder_.Path(), options);
-    fs::copy(overlay, folder_.Path(), options);
-    engine::AssetFolders::SetRoot(folder_.Path());
-}
-
-ContentOverlay::~ContentOverlay() {
-    engine::AssetFolders::SetRoot({});
-}
-
 GameplayTest::GameplayTest() {
     engine::PlayerPrefs::SetStore(store);
     engine::World& world = driver.GetWorld();

@@ -11,27 +11,13 @@
 #include "core/GameEvents.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/storage/MemoryPreferenceStore.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/core/ContentOverlay.h"
 
 class Player;
 class Partner;
 class SkateBaseActivity;
 
 namespace game::testing {
-
-// The content folder of a test: the shipped assets, with a fixture folder of tests/fixtures
-// laid over them (its files replace or add to the shipped ones), so fixture stages use the
-// shipped skaters, obstacles and props.
-class ContentOverlay {
-  public:
-    explicit ContentOverlay(const std::string& fixture);
-    ~ContentOverlay();
-    ContentOverlay(const ContentOverlay&) = delete;
-    ContentOverlay& operator=(const ContentOverlay&) = delete;
-
-  private:
-    engine::test::TempDirectory folder_;
-};
 
 // A headless game on a fresh in-memory store with a fixed seed: the game's types are
 // registered and the Game scene loads from the content folder.

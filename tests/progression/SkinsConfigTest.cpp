@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,20 @@ TEST_F(SkinsConfigTest, AnEmptyCatalogueIsReportedAndUnlocksNothing) {
         "SkinsConfig 'Empty': availableCharacters holds no character with a skin; no skin is "
         "unlocked"));
     EXPECT_FALSE(store->HasKey("Skin__0"));
+}
+
+TEST_F(SkinsConfigTest, ACharacterWithoutSkinsIsReportedAndTheOthersAreConfigured) {
+    engine::ScopedLogCapture log;
+    auto gap = Author<SkinsConfig>("Gap", R"({"type": "SkinsConfig", "fields": {
+        "availableCharacters": [{"name": "Ice", "availableSkins": [{}]},
+                                {"name": "Snow", "availableSkins": []},
+                                {"name": "Frost", "availableSkins": [{}, {}]}]}})");
+    gap->ConfigureSkins();
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{"SkinsConfig 'Gap': character 1 'Snow' has no skins in "
+                                       "availableSkins"});
+    EXPECT_EQ(gap->GetCharacter(2)->GetSkin(1)->name, "Frost");
+    EXPECT_EQ(gap->GetCharacter(2)->GetSkin(1)->index, 1);
 }
 
 }  // namespace

@@ -88,5 +88,17 @@ TEST_F(TricksConfigTest, ATrickWithoutTriggerIsStoredAndReportedButNeverPlayable
     EXPECT_FALSE(store->HasKey("JumpTricks"));
 }
 
+TEST_F(TricksConfigTest, AMoveTypeWithoutATrickIsReportedAtStartUp) {
+    engine::ScopedLogCapture log;
+    auto tricks = Tricks(R"(
+        {"name": "Scratch", "type": "Spin", "animatorTrigger": "SpinScratch"},
+        {"name": "Waltz", "type": "Jump", "animatorTrigger": "JumpWaltz"})");
+    tricks->ConfigureTricks();
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{
+                                  "TricksConfig 'Tricks': availableTricks holds no Down trick; "
+                                  "that move plays no trick"});
+    EXPECT_EQ(PrefsManager::GetAvailableAnims(AnimType::Jump), Triggers{"JumpWaltz"});
+}
+
 }  // namespace
 }  // namespace game::testing

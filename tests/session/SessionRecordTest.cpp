@@ -16,16 +16,16 @@ SessionRecord Sample() {
     record.content = "fnv1a64:0123456789abcdef";
     record.seed = 4000000000u;
     record.frameTime = 1.0f / 60.0f;
-    record.utcStart = std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9};
-    record.prefs = {{"LevelsCleared", 3},
-                    {"SkinUnlockProgress", 0.1f},
-                    {"PlayerName", std::string("Zoë 雪")}};
+    record.utcStart =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9};
+    record.prefs = {
+        {"LevelsCleared", 3}, {"SkinUnlockProgress", 0.1f}, {"PlayerName", std::string("Zoë 雪")}};
     RecordedInput press;
     press.frame = 12;
     press.target = "HomeScreen/View/PlayButton";
     press.control = "Game/UI/Canvas/HomeScreen/View/PlayButton";
     press.pressed = true;
-    press.point = {540.5f, 1/3.0f};
+    press.point = {540.5f, 1 / 3.0f};
     RecordedInput refused = press;
     refused.frame = 40;
     refused.pressed = false;
@@ -74,16 +74,20 @@ TEST(SessionRecordTest, ARecordThatCannotBeReplayedSaysWhereAndWhy) {
     } cases[] = {
         {"", "empty, not a session record"},
         {"not json\n", "line 1: not JSON"},
-        {R"({"record":"something else"})" "\n", "line 1: not a session record"},
+        {R"({"record":"something else"})"
+         "\n",
+         "line 1: not a session record"},
         {replace(R"("version":1)", R"("version":2)"), "format 2; this frostline reads format 1"},
-        {replace(R"("seed":4000000000)", R"("seed":-1)"), "line 1: \"seed\" must be a whole number"},
+        {replace(R"("seed":4000000000)", R"("seed":-1)"),
+         "line 1: \"seed\" must be a whole number"},
         {replace(R"("utc":"2026-12-24T09:00:00Z")", R"("utc":"yesterday")"), "\"utc\" must be"},
         {replace(R"({"int":3})", R"({"int":"3"})"), "'LevelsCleared': an int must be"},
         {header, "cut short after line 1"},
         {good.substr(0, good.rfind("{\"frames\"")), "cut short after line 5"},
         {replace(R"({"frame":40,"press")", R"({"frame":4,"press")"),
          "line 3: \"frame\" must be a whole number from 12"},
-        {replace(R"("down":[270.0,480.25])", R"("down":[270.0])"), "line 4: \"down\" must be a screen point"},
+        {replace(R"("down":[270.0,480.25])", R"("down":[270.0])"),
+         "line 4: \"down\" must be a screen point"},
         {replace(R"({"frames":300})", R"({"frames":300}
 {"frame":301})"),
          "line 7: nothing may follow"},

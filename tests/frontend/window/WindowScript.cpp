@@ -70,8 +70,13 @@ class ScriptRun {
         engine::PlayerPrefs::SetStore(store_);
         const json prefs = script.value("prefs", json::object());
         for (const auto& [key, value] : prefs.items()) {
-            value.is_string() ? store_->SetString(key, value.get<std::string>())
-                              : store_->SetInt(key, value.get<int>());
+            if (value.is_string()) {
+                store_->SetString(key, value.get<std::string>());
+            } else if (value.is_number_float()) {
+                store_->SetFloat(key, value.get<float>());
+            } else {
+                store_->SetInt(key, value.get<int>());
+            }
         }
         world_.Service<engine::InputState>();
         engine::TypeRegistry& registry = world_.Service<engine::TypeRegistry>();
