@@ -68,8 +68,8 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         } else if (c != '\r' && !wasQuoted) {
             field += static_cast<char>(c);
         } else if (c != '\r') {
-            throw std::runtime_error(fmt::format("{} line {}: text after a closing quote", name_,
-                                                 line_));
+            throw std::runtime_error(
+                fmt::format("{} line {}: text after a closing quote", name_, line_));
         }
     }
     if (quoted) {

@@ -13,8 +13,6 @@
 
 #include <fmt/format.h>
 
-extern char** environ;
-
 namespace simulate {
 namespace {
 
@@ -48,22 +46,25 @@ PlotOutcome RunGnuplot(const std::filesystem::path& folder, const std::string& s
     const int spawned = posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == ENOENT) {
-        return {false, "gnuplot is not installed, so no plots were drawn (scripts/setup installs it)"};
+        return {PlotOutcome::Status::NoGnuplot,
+                "gnuplot is not installed, so no plots were drawn (scripts/setup installs it)"};
     }
     if (spawned != 0) {
-        return {false, fmt::format("cannot run gnuplot: {}", std::strerror(spawned))};
+        return {PlotOutcome::Status::Failed,
+                fmt::format("cannot run gnuplot: {}", std::strerror(spawned))};
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const std::filesystem::path log = folder / kLog;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {false, fmt::format("gnuplot failed on {}: {} (all of it in {})",
-                                   (folder / script).string(), FirstLine(log), log.string())};
+        return {PlotOutcome::Status::Failed,
+                fmt::format("gnuplot failed on {}: {} (all of it in {})",
+                            (folder / script).string(), FirstLine(log), log.string())};
     }
     std::error_code ignored;
     std::filesystem::remove(log, ignored);
-    return {true, {}};
+    return {PlotOutcome::Status::Drawn, {}};
 }
 
 }  // namespace simulate

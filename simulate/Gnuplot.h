@@ -5,10 +5,14 @@
 
 namespace simulate {
 
-// What came of drawing: drawn, or the one line that says why not.
+// What came of drawing: drawn; not drawn as gnuplot is not installed; or failed. The problem is
+// one line that says why not.
 struct PlotOutcome {
-    bool drawn = false;
+    enum class Status { Drawn, NoGnuplot, Failed };
+    Status status = Status::Failed;
     std::string problem;
+
+    bool Drawn() const { return status == Status::Drawn; }
 };
 
 // Runs gnuplot on a script file of the folder, in that folder, so the script names its data

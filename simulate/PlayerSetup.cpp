@@ -53,8 +53,8 @@ PlayerSetup SetUpPlayer(std::uint64_t simulationSeed, BotChoice bots, int number
     PlayerSetup player;
     player.number = number;
     player.seed = static_cast<std::uint32_t>(base >> 32);
-    player.bot = bots == BotChoice::Mix ? MixedBot(Mix64(base ^ 1))
-                                        : *session::ParseBotKind(ToString(bots));
+    player.bot =
+        bots == BotChoice::Mix ? MixedBot(Mix64(base ^ 1)) : *session::ParseBotKind(ToString(bots));
     player.utcTime = StartTime(Mix64(base ^ 2));
     return player;
 }

@@ -19,6 +19,7 @@ constexpr std::array<PlotInfo, 4> kPlots = {{
 }};
 
 constexpr const char* kScript = "plots.gp";
+constexpr int kLevelsWithTics = 25;
 
 struct Terminal {
     const char* extension;
@@ -94,12 +95,13 @@ PlotSource FirstUnlockPlot(const RunInfo& run, const Summary& summary) {
         return plot;
     }
     plot.commands = fmt::format(
-        "set xlabel 'Level'\nset ylabel 'Players'\nset key top right\n"
+        "set xlabel 'Level'\nset ylabel 'Players'\nset key off\n"
+        "set label 1 '{}' at graph 0.02, graph 0.94 left\nset offsets 0, 0, graph 0.15, 0\n"
         "set style fill solid 0.8 border -1\nset boxwidth 0.8\nset yrange [0:*]\n"
         "set xrange [0.5:{}.5]\n"
-        "plot 'first-unlock.dat' using 1:2 with boxes lc rgb '#31a354' title '{}'\n"
-        "set xrange [*:*]\nset yrange [*:*]\n",
-        run.levels, never);
+        "plot 'first-unlock.dat' using 1:2 with boxes lc rgb '#31a354'\n"
+        "unset label 1\nset offsets 0, 0, 0, 0\nset xrange [*:*]\nset yrange [*:*]\nset key on\n",
+        never, run.levels);
     return plot;
 }
 
@@ -107,19 +109,20 @@ PlotSource UpgradesPlot(const Summary& summary) {
     PlotSource plot;
     plot.data = "# level accuracy gem_value offline_earnings (means)\n";
     for (const LevelSummaryStats& level : summary.levels) {
-        plot.data += fmt::format("{} {:.3f} {:.3f} {:.3f}\n", level.level,
-                                 level.Of(Metric::Accuracy).mean, level.Of(Metric::GemValue).mean,
-                                 level.Of(Metric::OfflineEarnings).mean);
+        plot.data +=
+            fmt::format("{} {:.3f} {:.3f} {:.3f}\n", level.level, level.Of(Metric::Accuracy).mean,
+                        level.Of(Metric::GemValue).mean, level.Of(Metric::OfflineEarnings).mean);
     }
     if (summary.levels.empty()) {
         plot.commands = NoData("No level was played");
         return plot;
     }
     plot.commands =
-        "set xlabel 'Level'\nset ylabel 'Mean upgrade level'\nset key top left\n"
+        "set xlabel 'Level'\nset ylabel 'Mean upgrade level'\nset key top left\nset yrange [0:*]\n"
         "plot 'upgrades.dat' using 1:2 with linespoints lw 2 pt 7 title 'Accuracy', \\\n"
         "     '' using 1:3 with linespoints lw 2 pt 5 title 'Gem value', \\\n"
-        "     '' using 1:4 with linespoints lw 2 pt 9 title 'Offline earnings'\n";
+        "     '' using 1:4 with linespoints lw 2 pt 9 title 'Offline earnings'\n"
+        "set yrange [*:*]\n";
     return plot;
 }
 
@@ -169,7 +172,9 @@ PlotOutcome DrawPlots(const std::filesystem::path& folder, const RunInfo& run,
     const std::array<PlotSource, kPlots.size()> sources = {
         BalancePlot(summary), FirstUnlockPlot(run, summary), UpgradesPlot(summary),
         MultiplierPlot(summary)};
-    std::string script = "set encoding utf8\nset grid\n";
+    // A tic per level while they fit.
+    std::string script = fmt::format("set encoding utf8\nset grid\n{}",
+                                     run.levels <= kLevelsWithTics ? "set xtics 1\n" : "");
     for (std::size_t i = 0; i < kPlots.size(); ++i) {
         WriteFile(plots / fmt::format("{}.dat", kPlots[i].name), sources[i].data);
         for (const Terminal& terminal : kTerminals) {

@@ -14,8 +14,7 @@ namespace simulate {
 namespace {
 
 constexpr std::array<const char*, 4> kGradeNames = {"perfect", "good", "average", "fall"};
-constexpr std::array<const char*, 3> kUpgradeNames = {"accuracy", "gem_value",
-                                                      "offline_earnings"};
+constexpr std::array<const char*, 3> kUpgradeNames = {"accuracy", "gem_value", "offline_earnings"};
 
 std::vector<std::string> LevelColumns() {
     std::vector<std::string> columns = {"player", "level", "stage", "kind"};
@@ -24,13 +23,13 @@ std::vector<std::string> LevelColumns() {
             columns.push_back(fmt::format("{}_{}", move, grade));
         }
     }
-    for (const char* name : {"coins", "reward", "spent", "balance", "multiplier",
-                             "max_multiplier"}) {
+    for (const char* name :
+         {"coins", "reward", "spent", "balance", "multiplier", "max_multiplier"}) {
         columns.push_back(name);
     }
     columns.insert(columns.end(), kUpgradeNames.begin(), kUpgradeNames.end());
-    for (const char* name : {"skins_owned", "tricks_owned", "rewarded_videos", "interstitials",
-                             "seconds"}) {
+    for (const char* name :
+         {"skins_owned", "tricks_owned", "rewarded_videos", "interstitials", "seconds"}) {
         columns.push_back(name);
     }
     return columns;
@@ -43,8 +42,8 @@ std::vector<std::string> PlayerColumns() {
         columns.push_back(name);
     }
     columns.insert(columns.end(), kUpgradeNames.begin(), kUpgradeNames.end());
-    for (const char* name : {"skins_owned", "tricks_owned", "first_unlock_level",
-                             "rewarded_videos", "interstitials", "seconds", "stuck"}) {
+    for (const char* name : {"skins_owned", "tricks_owned", "first_unlock_level", "rewarded_videos",
+                             "interstitials", "seconds", "stuck"}) {
         columns.push_back(name);
     }
     return columns;
@@ -83,9 +82,9 @@ class FieldReader {
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, value);
         if (text.empty() || error != std::errc() || stop != end || value < lowest) {
-            throw std::invalid_argument(
-                fmt::format("'{}' in column {} is not a whole number{}", text, columns_[next_],
-                            lowest == 0 ? " of 0 or more" : ""));
+            throw std::invalid_argument(fmt::format("'{}' in column {} is not a whole number{}",
+                                                    text, columns_[next_],
+                                                    lowest == 0 ? " of 0 or more" : ""));
         }
         ++next_;
         return value;

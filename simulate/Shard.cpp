@@ -28,10 +28,11 @@ Shard ParseShard(std::string_view text) {
         throw std::invalid_argument(
             fmt::format("the shard '{}' is not of the form K/M (e.g. 0/4)", text));
     }
-    if (shard.count < 1 || shard.index < 0 || shard.index >= shard.count) {
-        throw std::invalid_argument(fmt::format(
-            "the shard '{}' does not exist: K must be from 0 to M - 1 (shard 0/4 to 3/4 of 4)",
-            text));
+    if (!shard.Valid()) {
+        throw std::invalid_argument(
+            fmt::format("the shard '{}' does not exist: K/M needs M of 1 or more and K from 0 "
+                        "to M - 1",
+                        text));
     }
     return shard;
 }

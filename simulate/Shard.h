@@ -11,7 +11,11 @@ struct Shard {
     int index = 0;
     int count = 1;
 
+    // At least one shard, and this one of them.
+    bool Valid() const { return count >= 1 && index >= 0 && index < count; }
     bool Includes(int player) const { return player % count == index; }
+    // The number of the shard's place-th player, from 0.
+    int PlayerAt(int place) const { return index + place * count; }
     // The players of this shard among the run's first `players` numbers.
     int PlayersOf(int players) const;
 

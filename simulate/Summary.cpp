@@ -9,15 +9,14 @@ namespace simulate {
 namespace {
 
 constexpr std::array<std::string_view, kMetrics> kMetricNames = {
-    "balance",    "coins",       "reward",         "spent",         "multiplier",
-    "accuracy",   "gemValue",    "offlineEarnings", "skinsOwned",   "tricksOwned",
+    "balance",        "coins",         "reward",          "spent",      "multiplier",
+    "accuracy",       "gemValue",      "offlineEarnings", "skinsOwned", "tricksOwned",
     "rewardedVideos", "interstitials", "seconds"};
 
 std::array<std::int64_t, kMetrics> ValuesOf(const LevelRow& row) {
-    return {row.balance,        row.coins,       row.reward,      row.spent,
-            row.multiplier,     row.upgrades[0], row.upgrades[1], row.upgrades[2],
-            row.skinsOwned,     row.tricksOwned, row.rewardedVideos, row.interstitials,
-            row.centiseconds};
+    return {row.balance,        row.coins,         row.reward,      row.spent,      row.multiplier,
+            row.upgrades[0],    row.upgrades[1],   row.upgrades[2], row.skinsOwned, row.tricksOwned,
+            row.rewardedVideos, row.interstitials, row.centiseconds};
 }
 
 // The smallest value with at least `percent` of the values at or below it.

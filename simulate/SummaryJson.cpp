@@ -31,12 +31,9 @@ Json ToJson(const Distribution& distribution, Metric metric) {
 }
 
 Json ToJson(const RunInfo& run) {
-    return Json{{"players", run.players},
-                {"levels", run.levels},
-                {"bot", ToString(run.bots)},
-                {"shop", session::ToString(run.shop)},
-                {"seed", run.seed},
-                {"shard", ToString(run.shard)},
+    return Json{{"players", run.players},    {"levels", run.levels},
+                {"bot", ToString(run.bots)}, {"shop", session::ToString(run.shop)},
+                {"seed", run.seed},          {"shard", ToString(run.shard)},
                 {"content", run.content}};
 }
 
@@ -45,11 +42,10 @@ Json ToJson(const RunInfo& run) {
 std::string SummaryJson(const RunInfo& run, const Summary& summary) {
     Json levels = Json::array();
     for (const LevelSummaryStats& level : summary.levels) {
-        Json entry{{"level", level.level},
-                   {"players", level.Of(Metric::Balance).count}};
+        Json entry{{"level", level.level}, {"players", level.Of(Metric::Balance).count}};
         for (int metric = 0; metric < kMetrics; ++metric) {
-            entry[std::string(NameOf(static_cast<Metric>(metric)))] =
-                ToJson(level.metrics[static_cast<std::size_t>(metric)], static_cast<Metric>(metric));
+            entry[std::string(NameOf(static_cast<Metric>(metric)))] = ToJson(
+                level.metrics[static_cast<std::size_t>(metric)], static_cast<Metric>(metric));
         }
         levels.push_back(std::move(entry));
     }
@@ -74,8 +70,8 @@ std::string SummaryJson(const RunInfo& run, const Summary& summary) {
                     {"levelsPlayed", summary.levelsPlayed},
                     {"levels", std::move(levels)},
                     {"stages", std::move(stages)},
-                    {"firstUnlock", Json{{"levels", std::move(firstUnlocks)},
-                                         {"never", summary.neverUnlocked}}}};
+                    {"firstUnlock",
+                     Json{{"levels", std::move(firstUnlocks)}, {"never", summary.neverUnlocked}}}};
     return json.dump(2) + '\n';
 }
 
@@ -95,7 +91,8 @@ RunInfo ReadRunInfo(const std::filesystem::path& file) {
         const std::optional<BotChoice> bots = ParseBotChoice(bot);
         const std::optional<session::ShopPolicy> policy = session::ParseShopPolicy(shop);
         if (!bots || !policy) {
-            throw std::runtime_error(fmt::format("the bot '{}' or the shop '{}' is unknown", bot, shop));
+            throw std::runtime_error(
+                fmt::format("the bot '{}' or the shop '{}' is unknown", bot, shop));
         }
         info.bots = *bots;
         info.shop = *policy;
