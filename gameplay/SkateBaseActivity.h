@@ -34,6 +34,8 @@ class SkateBaseActivity : public Activity {
     int LevelGemsCollected() const { return levelGemsCollected; }
     int LevelMultPointsCollected() const { return levelMultPointsCollected; }
     Stage* CurrentStage() const { return currentStage.Get(); }
+    // The level's own skater (menus show skaters of their own), once spawned.
+    ::Player* SpawnedPlayer() const { return player.Get(); }
     MovementMode SkaterMovementMode() const { return skaterMovementMode; }
     const std::shared_ptr<::LevelDatabase>& LevelDatabase() const { return levelDatabase; }
 

@@ -132,7 +132,12 @@ void Bot::OnScreen(Controls& controls, SceneView::Screen screen) {
         watchVideo_.reset();
         videoTried_ = false;
     }
-    if (!Due(lookingSince_ + profile_.lookSeconds, now)) {
+    // The end screen fills its unlock bar before it announces an unlock: a player watches it
+    // fill rather than leave before the unlock can come.
+    const double look = screen == SceneView::Screen::End
+                            ? std::max(profile_.lookSeconds, kEndScreenFill)
+                            : profile_.lookSeconds;
+    if (!Due(lookingSince_ + look, now)) {
         return;
     }
     switch (screen) {

@@ -34,6 +34,8 @@ class Bot final : public Pilot {
   private:
     // Characters a visit of the skins menu looks at, at most.
     static constexpr int kMostCharacters = 8;
+    // Seconds the end screen takes to fill its unlock bar and announce an unlock.
+    static constexpr float kEndScreenFill = 1.0f;
 
     struct PendingPress {
         double at;

@@ -1,5 +1,6 @@
 #include "session/SceneView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -46,10 +47,14 @@ constexpr std::array<std::string_view, SceneView::kElementCount> kElementPaths =
     "UnlockScreen/View/UnlockButton/AdIcon",
     "UnlockScreen/View/ContinueButton",
 };
+static_assert(std::ranges::none_of(kElementPaths, &std::string_view::empty),
+              "every element has its path");
 constexpr std::array<std::string_view, SceneView::kScreenCount> kScreenPaths = {
     "HomeScreen/View",        "EndScreen/View",    "SkinsScreen/View",
     "LeaderboardScreen/View", "UnlockScreen/View",
 };
+static_assert(std::ranges::none_of(kScreenPaths, &std::string_view::empty),
+              "every screen has its path");
 // In the order they draw over each other on the canvas, topmost first.
 constexpr std::array<SceneView::Screen, SceneView::kScreenCount> kTopmostFirst = {
     SceneView::Screen::Unlock, SceneView::Screen::Leaderboard, SceneView::Screen::Skins,
@@ -92,9 +97,6 @@ void SceneView::Refresh() {
     if (!anchor_ && world_.HierarchyVersion() != resolvedAt_) {
         Resolve();
     }
-    if (!skater_) {
-        skater_ = world_.FindObjectOfType<::Player>();
-    }
 }
 
 void SceneView::Resolve() {
@@ -121,8 +123,9 @@ void SceneView::Resolve() {
     }
 }
 
-::Player* SceneView::Skater() {
-    return skater_.Get();
+::Player* SceneView::Skater() const {
+    const SkateBaseActivity* level = Level();
+    return level ? level->SpawnedPlayer() : nullptr;
 }
 
 SkateBaseActivity* SceneView::Level() const {

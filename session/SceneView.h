@@ -74,7 +74,8 @@ class SceneView {
     // Finds the scene's objects again when the scene was loaded anew; call before reading.
     void Refresh();
 
-    ::Player* Skater();
+    // The level's skater, while a skating level is prepared or running.
+    ::Player* Skater() const;
     // The prepared or running level, if it is a skating level.
     SkateBaseActivity* Level() const;
     bool AdvertShowing() const;
@@ -107,7 +108,6 @@ class SceneView {
     std::uint64_t resolvedAt_ = 0;
     std::array<engine::Handle<engine::GameObject>, kElementCount> elements_;
     std::array<engine::Handle<engine::GameObject>, kScreenCount> screens_;
-    engine::Handle<::Player> skater_;
 };
 
 }  // namespace session

@@ -75,18 +75,25 @@ TEST(ReplayTest, AReplayWritesTheRecordedSessionsTraceByteForByte) {
     EXPECT_EQ(Replay(Read(played.record)), played.trace);
 }
 
-TEST(ReplayTest, AReplayStartsFromTheSaveTheRecordBeganOn) {
+TEST(ReplayTest, AReplayStartsFromTheSaveTheRecordBeganOnAndBuysTheSameSkin) {
+    // A returning player with coins and a skin on offer in the skins menu.
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     store->SetInt("LevelsCleared", 1);
     store->SetInt("TrackLevelIndex", 1);
     store->SetInt("WalletBalance", 5000);
+    store->SetInt("Skin_Aurora_1", 1);
     SessionOptions options;
     options.bot = BotKind::Perfect;
     options.shop = ShopPolicy::Saver;
     options.store = store;
     options.seed = 4;
-    const Played played = Play(options, 1);
+    const Played played = Play(options, 2);
+    EXPECT_THAT(played.trace, HasSubstr(R"("record":"PlayerSkinChanged")"));
+    EXPECT_THAT(played.trace, HasSubstr(R"("record":"AddToWallet","fields":{"Amount":-250})"))
+        << "the skin bought";
+    EXPECT_EQ(store->GetInt("Skin_Aurora_1"), 2);
     EXPECT_EQ(Read(played.record).prefs.at("WalletBalance"), engine::PreferenceValue(5000));
+
     EXPECT_EQ(Replay(Read(played.record)), played.trace);
 }
 
