@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/ContentGate.h"
 #include "app/OutputFile.h"
 #include "engine/input/InputState.h"
 #include "engine/loop/World.h"
@@ -146,6 +147,9 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options) {
 }
 
 int Play(const PlayOptions& options) {
+    if (!ContentCanRun(options.setup.assetsDir)) {
+        return 1;
+    }
     if (options.headless || options.botAsked) {
         return PlayHeadless(options);
     }

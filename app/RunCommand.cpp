@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/ContentGate.h"
 #include "app/DeviceOption.h"
 #include "app/EventTrace.h"
 #include "app/OutputFile.h"
@@ -45,6 +46,9 @@ void AddRunCommand(CLI::App& app, RunOptions& options) {
 }
 
 int Run(const RunOptions& options) {
+    if (!ContentCanRun(options.setup.assetsDir)) {
+        return 1;
+    }
     std::optional<OutputFile> traceFile;
     engine::HeadlessDriver driver({options.frameTime, options.seed});
     try {

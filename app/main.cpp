@@ -5,6 +5,7 @@
 #include "app/ReplayCommand.h"
 #include "app/RunCommand.h"
 #include "app/SimulateCommand.h"
+#include "app/ValidateCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Frostline: a couple-skating game", "frostline"};
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     frostline::AddPrefsCommand(app, prefsOptions);
     frostline::PlayOptions playOptions;
     frostline::AddPlayCommand(app, playOptions);
+    frostline::ValidateOptions validateOptions;
+    frostline::AddValidateCommand(app, validateOptions);
     frostline::ReplayOptions replayOptions;
     frostline::AddReplayCommand(app, replayOptions);
     frostline::SimulateOptions simulateOptions;
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("play")) {
         return frostline::Play(playOptions);
+    }
+    if (app.got_subcommand("validate")) {
+        return frostline::Validate(validateOptions);
     }
     if (app.got_subcommand("replay")) {
         return frostline::Replay(replayOptions);

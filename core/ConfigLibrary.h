@@ -24,6 +24,7 @@ class ConfigLibrary : public Singleton<ConfigLibrary>, public ILifeCycle {
     // Authored lists; Init indexes them.
     void SetMainConfigs(ConfigList configs) { mainConfigs = std::move(configs); }
     void SetTestConfigs(ConfigList configs) { testConfigs = std::move(configs); }
+    const ConfigList& MainConfigs() const { return mainConfigs; }
 
     void Init() override;
     // Not supported; nothing calls it.

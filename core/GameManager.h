@@ -42,6 +42,9 @@ class GameManager : public engine::Component {
     void SetActivityLevelDatabase(std::vector<ActivityLevelDatabase> pairs) {
         activityLevelDatabase = std::move(pairs);
     }
+    const std::vector<ActivityLevelDatabase>& ActivityLevelDatabases() const {
+        return activityLevelDatabase;
+    }
 
   protected:
     void Awake() override;

@@ -17,6 +17,9 @@ class OBTrigger : public engine::Component {
 
     static void Describe(engine::TypeDescription<OBTrigger>& type);
 
+    // The move the prompt teaches, which is also the HUD button it reveals.
+    int Index() const { return index; }
+
   protected:
     void Start() override;
     void OnTriggerEnter(engine::Collider* other) override;

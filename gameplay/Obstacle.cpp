@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/Player.h"
+#include "gameplay/dressing/Melon.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ void Obstacle::Describe(engine::TypeDescription<Obstacle>& type) {
 }
 
 void Obstacle::Start() {
+    // Melons of the models about to be hidden never start, so they have nothing to burst.
+    for (Melon* melon : GetComponentsInChildren<Melon>(true)) {
+        melons.emplace_back(melon);
+    }
     ClampObstacleIndex();
     HidePartnerObstacles();
     HidePlayerObstacles();
@@ -119,6 +124,14 @@ void Obstacle::Break() {
         model->GetGameObject()->SetActive(false);
     }
     effect->Play();
+}
+
+void Obstacle::ExplodeMelons() {
+    for (const auto& melon : melons) {
+        if (Melon* alive = melon.Get()) {
+            alive->Explosion();
+        }
+    }
 }
 
 void Obstacle::SwitchCamera() {

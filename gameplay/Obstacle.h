@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+
+class Melon;
 
 namespace engine {
 class Collider;
@@ -22,6 +26,13 @@ class Obstacle : public engine::Component {
     static void Describe(engine::TypeDescription<Obstacle>& type);
 
     int ObstacleIndex() const { return obstacleIndex; }
+    bool ShowPartnerObstacle() const { return showPartnerObstacle; }
+    engine::Transform* PlayerObstacles() const { return playerObstacles.Get(); }
+    engine::Transform* PartnerObstacles() const { return partnerObstacles.Get(); }
+    engine::Collider* PlayerObstacleStart() const { return playerObstacleStart.Get(); }
+    engine::Collider* PartnerObstacleStart() const { return partnerObstacleStart.Get(); }
+    // The player's camera anchor to swing to after the prompt; negative for none.
+    int PostCameraTarget() const { return postCameraTarget; }
 
     void ShowObstacle(int index);
     void HidePlayerObstacles();
@@ -29,6 +40,8 @@ class Obstacle : public engine::Component {
     // The obstacle breaks as the player crashes through: its shown model goes and its break
     // effect plays, if it has one.
     void Break();
+    // Bursts the melons dressing the obstacle, as the player crashes through it.
+    void ExplodeMelons();
 
   protected:
     void Start() override;
@@ -47,4 +60,5 @@ class Obstacle : public engine::Component {
     engine::Handle<engine::Collider> playerObstacleStart;
     engine::Handle<engine::Collider> partnerObstacleStart;
     int postCameraTarget = -1;
+    std::vector<engine::Handle<Melon>> melons;
 };

@@ -21,6 +21,10 @@ class Partner : public SkaterBase {
 
     // 0 (a spin) while the player is asked for a couple move, -1 otherwise.
     int AskingMove() const { return askingMove; }
+    // The body collider, on the partner's own object.
+    engine::Collider* PartnerCollider() const { return partnerCollider.Get(); }
+    // The move-request collider, on a child without a Partner.
+    engine::Collider* PartnerMoveCollider() const { return partnerMoveCollider.Get(); }
     void SetAskingMove(int move) { askingMove = move; }
 
     void Init() override;

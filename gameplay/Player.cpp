@@ -190,6 +190,7 @@ void Player::OnObstacleBody(engine::Collider* other) {
         return;
     }
     obstacle->Break();
+    obstacle->ExplodeMelons();
     partnerCollide = false;
     StopReactionCounter();
     GameEvents::Publish(GameEvents::ObstacleReached{obstacle});

@@ -42,6 +42,8 @@ class Player : public SkaterBase {
     engine::Transform* PartnerCoupleSequenceBeginPoint() const {
         return partnerCoupleSequenceBeginPoint.Get();
     }
+    engine::Transform* PartnerEndPointStart() const { return partnerEndPointStart.Get(); }
+    engine::Transform* PartnerEndPointEnd() const { return partnerEndPointEnd.Get(); }
     // Camera anchors; entry 0 is the default.
     const TransformList& CameraPositions() const { return cameraPositions; }
     ::Partner* Partner() const { return partner.Get(); }

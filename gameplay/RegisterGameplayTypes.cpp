@@ -18,6 +18,16 @@
 #include "gameplay/SimpleFollow.h"
 #include "gameplay/Stage.h"
 #include "gameplay/TrackActivity.h"
+#include "gameplay/dressing/CubeTween.h"
+#include "gameplay/dressing/DOPunchScaleLoop.h"
+#include "gameplay/dressing/DoScaleBouncy.h"
+#include "gameplay/dressing/Floater.h"
+#include "gameplay/dressing/LightingChanger.h"
+#include "gameplay/dressing/Melon.h"
+#include "gameplay/dressing/RandomMeshActivator.h"
+#include "gameplay/dressing/RinkRandomAudience.h"
+#include "gameplay/dressing/StageBG.h"
+#include "gameplay/dressing/TextureUVScroller.h"
 
 namespace {
 
@@ -60,4 +70,16 @@ void RegisterGameplayTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<ObstacleLayoutBypass>("ObstacleLayoutBypass");
     registry.RegisterComponent<CameraManager>("CameraManager");
     registry.RegisterComponent<SimpleFollow>("SimpleFollow");
+
+    registry.RegisterComponent<StageBG>("StageBG");
+    registry.RegisterComponent<Floater>("Floater");
+    registry.RegisterComponent<Melon>("Melon");
+    registry.RegisterComponent<RinkRandomAudience>("RinkRandomAudience");
+    registry.RegisterStruct<RandomMeshActivator::MeshData>("RandomMeshActivator.MeshData");
+    registry.RegisterComponent<RandomMeshActivator>("RandomMeshActivator");
+    registry.RegisterComponent<LightingChanger>("LightingChanger");
+    registry.RegisterComponent<TextureUVScroller>("TextureUVScroller");
+    registry.RegisterComponent<DOPunchScaleLoop>("DOPunchScaleLoop");
+    registry.RegisterComponent<DoScaleBouncy>("DoScaleBouncy");
+    registry.RegisterComponent<CubeTween>("CubeTween");
 }

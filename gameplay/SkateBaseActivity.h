@@ -38,6 +38,7 @@ class SkateBaseActivity : public Activity {
     ::Player* SpawnedPlayer() const { return player.Get(); }
     MovementMode SkaterMovementMode() const { return skaterMovementMode; }
     const std::shared_ptr<::LevelDatabase>& LevelDatabase() const { return levelDatabase; }
+    const std::shared_ptr<engine::Template>& PartnerTemplate() const { return partnerTemplate; }
 
     void Init() override;
     // Jumps to the end of the level, for a control to bind.

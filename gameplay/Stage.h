@@ -28,6 +28,10 @@ class Stage : public engine::Component {
     // The control points of the looping path a rink skater rides.
     const TransformList& TweenPositions() const { return tweenPositions; }
     bool HasOnboarding() const { return hasOnboarding; }
+    engine::Transform* EndHolder() const { return endHolder.Get(); }
+    engine::Transform* EndHolderEndPos() const { return endHolderEndPos.Get(); }
+    engine::Transform* ObstacleHolder() const { return obstacleHolder.Get(); }
+    engine::Transform* ObstaclesEndPos() const { return obstaclesEndPos.Get(); }
 
     // Slide the end scenery into place and the obstacles away, as a rink level ends.
     void TweenEndHolder(float duration);

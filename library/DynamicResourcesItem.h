@@ -18,6 +18,10 @@ class DynamicResourcesItem {
 
     // The file name of path without folders and extension.
     std::string Name() const;
+    // The resource name path is served under: the part below its last "Resources" folder,
+    // without the file's extension. A path without a "Resources" folder is taken as a resource
+    // name already, and one without an extension keeps its last component whole.
+    std::string LoadName() const;
 
     // Described for every item type that derives from this one.
     template <class Self>
@@ -26,12 +30,6 @@ class DynamicResourcesItem {
             .Field("type", &DynamicResourcesItem::type)
             .Field("guid", &DynamicResourcesItem::guid);
     }
-
-  protected:
-    // The resource name path is served under: the part below its last "Resources" folder,
-    // without the file's extension. A path without a "Resources" folder is taken as a resource
-    // name already, and one without an extension keeps its last component whole.
-    std::string LoadName() const;
 };
 
 }  // namespace VarnLibrary

@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -179,6 +180,14 @@ void DescribeRenderTypes(TypeRegistry& registry) {
     registry.RegisterEnum<LightType>("LightType", {{"Spot", LightType::Spot},
                                                    {"Directional", LightType::Directional},
                                                    {"Point", LightType::Point}});
+    registry.RegisterEnum<AmbientMode>("AmbientMode", {{"Skybox", AmbientMode::Skybox},
+                                                       {"Trilight", AmbientMode::Trilight},
+                                                       {"Flat", AmbientMode::Flat},
+                                                       {"Custom", AmbientMode::Custom}});
+    registry.RegisterEnum<FogMode>("FogMode",
+                                   {{"Linear", FogMode::Linear},
+                                    {"Exponential", FogMode::Exponential},
+                                    {"ExponentialSquared", FogMode::ExponentialSquared}});
     registry.RegisterEnum<PrimitiveType>("PrimitiveType", {{"Sphere", PrimitiveType::Sphere},
                                                            {"Capsule", PrimitiveType::Capsule},
                                                            {"Cylinder", PrimitiveType::Cylinder},

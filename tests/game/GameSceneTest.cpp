@@ -38,7 +38,7 @@ TEST_F(GameSceneTest, BootsEveryManagerAndStartsAFreshPlayersFirstLevel) {
     const auto selection = ConfigLibrary::GetConfigByType<LevelSelectionConfig>();
     ASSERT_NE(selection, nullptr);
     EXPECT_EQ(selection->MINIndex(), 3);
-    EXPECT_EQ(selection->MAXIndex(), 9);
+    EXPECT_EQ(selection->MAXIndex(), 21);
     EXPECT_NE(UIControllerManager::Instance(), nullptr);
     EXPECT_NE(ActivityManager::Instance(), nullptr);
     ASSERT_NE(Wallet::Instance(), nullptr);

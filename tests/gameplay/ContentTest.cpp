@@ -13,6 +13,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/Light.h"
 #include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
@@ -25,6 +26,7 @@
 #include "gameplay/Partner.h"
 #include "gameplay/Player.h"
 #include "gameplay/Stage.h"
+#include "gameplay/dressing/LightingChanger.h"
 #include "progression/SkinsConfig.h"
 #include "progression/TricksConfig.h"
 #include "tests/core/GameTest.h"
@@ -62,6 +64,9 @@ TEST_F(ContentTest, EveryStageOfBothDatabasesCanBePlayed) {
             EXPECT_EQ(spawned->Faults(rink), std::vector<std::string>{}) << stage.path;
             EXPECT_EQ(spawned->HasOnboarding(), !rink && stage.Name() == "Track0") << stage.path;
             EXPECT_GE(root->GetComponentsInChildren<Obstacle>(true).size(), rink ? 7u : 6u);
+            // The Game scene has no light of its own, and the lighting outlives a stage.
+            EXPECT_NE(root->GetComponentInChildren<LightingChanger>(), nullptr) << stage.path;
+            EXPECT_NE(root->GetComponentInChildren<engine::Light>(), nullptr) << stage.path;
             if (rink) {
                 // The loop takes 5 s per point; it is measured for the skaters' top speed.
                 std::vector<engine::Vector3> points;
@@ -81,7 +86,10 @@ TEST_F(ContentTest, EveryStageOfBothDatabasesCanBePlayed) {
 // The layout aid is not run in play, so a stage must already be arranged as it would arrange
 // it.
 TEST_F(ContentTest, TrackObstaclesStandWhereTheirLayoutPutsThem) {
-    for (const char* name : {"Stages/Track0", "Stages/Track1", "Stages/Track2"}) {
+    auto tracks = Load<LevelDatabase>("Levels/TrackLevels");
+    ASSERT_TRUE(tracks);
+    for (LevelDatabase::DynamicStage stage : tracks->DynamicStages()) {
+        const std::string name = stage.LoadName();
         engine::GameObject* root = engine::Instantiate(Load<engine::Template>(name));
         auto* layout = root->GetComponentInChildren<ObstacleLayout>();
         ASSERT_NE(layout, nullptr) << name;

@@ -20,13 +20,13 @@ struct SelectionCase {
     const char* spawned;
 };
 
-// The test tracks are Grading, Capped, LongRun and HiddenLane; the shipped rink database has
-// one stage. Past its last stage a track replays its second stage and a rink its first.
+// The test tracks are Grading, Capped, LongRun, HiddenLane and Melons; the shipped rink database
+// has six stages. Past its last stage a track replays its second stage and a rink its first.
 const SelectionCase kCases[] = {
     {"StoredTrackStage", "TrackStages", 1, 2, 0, "Spawning level: LongRun"},
     {"TrackPastItsLastStageReplaysTheSecond", "TrackStages", 1, 7, 0, "Spawning level: Capped"},
     {"DamagedTrackIndexReplaysTheSecond", "TrackStages", 1, -3, 0, "Spawning level: Capped"},
-    {"RinkPastItsLastStageReplaysTheFirst", nullptr, 2, 0, 3, "Spawning level: Rink0"},
+    {"RinkPastItsLastStageReplaysTheFirst", nullptr, 2, 0, 6, "Spawning level: Rink0"},
 };
 
 class StageSelectionTest : public GameplayTest,

@@ -12,7 +12,7 @@ namespace game::testing {
 // it starts at boot, with a presser at the HUD's place.
 class TrackStageTest : public GameplayTest {
   protected:
-    enum TestTrack { kGrading = 0, kCapped = 1, kLongRun = 2, kHiddenLane = 3 };
+    enum TestTrack { kGrading = 0, kCapped = 1, kLongRun = 2, kHiddenLane = 3, kMelons = 4 };
 
     void Play(TestTrack track, std::optional<float> delay, std::optional<int> move = std::nullopt);
     // Steps until the player's skater has skated past z.

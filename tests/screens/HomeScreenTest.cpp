@@ -151,11 +151,11 @@ TEST_F(HomeScreenTest, TheTrackShowsTheBlockOfTenWithTheLevelsPlayedThere) {
         std::vector<Type> types;
     };
     const Case cases[] = {
-        {9, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}, {T, T, R, T, T, R, T, T, R, T}},
-        // Past the end of the list the levels wrap as level selection plays them: entry 3
-        // (minIndex), then entries 1 to 9.
-        {10, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {T, T, R, T, T, R, T, T, R, T}},
-        {23, {2, 2, 2, 1, 0, 0, 0, 0, 0, 0}, {T, T, R, T, T, R, T, T, R, T}},
+        {9, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}, {T, T, R, T, T, R, T, R, T, T}},
+        {10, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {R, T, T, R, T, R, T, T, R, T}},
+        // Past the end of the list (entries 0 to 21) the levels wrap as level selection plays
+        // them: level 22 plays entry 3 (minIndex), then entries 1, 2 and on.
+        {23, {2, 2, 2, 1, 0, 0, 0, 0, 0, 0}, {T, R, T, T, R, T, T, R, T, R}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.completed);
