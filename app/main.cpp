@@ -4,6 +4,7 @@
 #include "app/PrefsCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/RunCommand.h"
+#include "app/SimulateCommand.h"
 #include "app/ValidateCommand.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     frostline::AddValidateCommand(app, validateOptions);
     frostline::ReplayOptions replayOptions;
     frostline::AddReplayCommand(app, replayOptions);
+    frostline::SimulateOptions simulateOptions;
+    frostline::AddSimulateCommand(app, simulateOptions);
 
     CLI11_PARSE(app, argc, argv);
     if (app.got_subcommand("run")) {
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("replay")) {
         return frostline::Replay(replayOptions);
+    }
+    if (app.got_subcommand("simulate")) {
+        return frostline::Simulate(simulateOptions);
     }
     return frostline::Prefs(prefsOptions);
 }
