@@ -15,24 +15,71 @@ Vector3 Divide(Vector3 value, Vector3 scale) {
 
 }  // namespace
 
+void Transform::WorldChanged() {
+    cached_ = 0;
+    ++worldVersion_;
+    for (Transform* child : children_) {
+        child->WorldChanged();
+    }
+}
+
+// Setting the value an object already has changes nothing below it: layout code sets the same
+// values every frame. The comparisons are exact, so no change, however small, is lost.
+void Transform::SetLocalPosition(Vector3 position) {
+    if (localPosition_ == position) {
+        return;
+    }
+    localPosition_ = position;
+    WorldChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    if (localRotation_.x == rotation.x && localRotation_.y == rotation.y &&
+        localRotation_.z == rotation.z && localRotation_.w == rotation.w) {
+        return;
+    }
+    localRotation_ = rotation;
+    WorldChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (localScale_ == scale) {
+        return;
+    }
+    localScale_ = scale;
+    WorldChanged();
+}
+
 Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!(cached_ & kPosition)) {
+        position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        cached_ |= kPosition;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (!(cached_ & kRotation)) {
+        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        cached_ |= kRotation;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    if (!(cached_ & kScale)) {
+        lossyScale_ = parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+        cached_ |= kScale;
+    }
+    return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -48,7 +95,7 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        localRotation_ = localRotation_ * delta;
+        SetLocalRotation(localRotation_ * delta);
     } else {
         SetRotation(delta * Rotation());
     }
@@ -102,11 +149,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    WorldChanged();
     GetGameObject()->GetWorld().NoteHierarchyChange();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
-        localScale_ = parent_ ? Divide(scale, parent_->LossyScale()) : scale;
+        SetLocalScale(parent_ ? Divide(scale, parent_->LossyScale()) : scale);
     }
     // Moving under an inactive parent deactivates the object, and the other way round.
     GetGameObject()->OnHierarchyChanged(wasActive);
@@ -119,6 +167,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    WorldChanged();
 }
 
 Transform* Transform::Root() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,17 +13,18 @@ namespace engine {
 enum class Space { Self, World };
 
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
-// World values are composed from the parents on demand, so they never go stale.
+// World values are composed from the parents when first asked for and kept until this object
+// or one of its parents moves, so an object at rest costs nothing to ask again.
 class Transform final : public Component {
   public:
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -50,6 +52,10 @@ class Transform final : public Component {
     Vector3 TransformVector(Vector3 localVector) const;
     Vector3 InverseTransformVector(Vector3 worldVector) const;
 
+    // Changes whenever this object's world pose may have changed (its own or a parent's move,
+    // a new parent), so a reader can skip work for an object at rest.
+    std::uint64_t WorldVersion() const { return worldVersion_; }
+
     Transform* Parent() const { return parent_; }
     // Keeps the world pose by default, as the familiar engine does.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -68,12 +74,21 @@ class Transform final : public Component {
     friend class World;
 
     void DetachFromParent();
+    // Forgets the world values of this object and everything below it.
+    void WorldChanged();
+
+    enum Cached : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4 };
 
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Vector3 position_;
+    mutable Quaternion rotation_ = Quaternion::Identity();
+    mutable Vector3 lossyScale_ = Vector3::One();
+    mutable std::uint8_t cached_ = 0;
+    std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine
