@@ -58,8 +58,12 @@ void Obstacle::Start() {
     if (engine::Collider* start = playerObstacleStart.Get()) {
         engine::ObservableTrigger::OnTriggerEnterAsObservable(start->GetGameObject())
             .Where([](engine::Collider* other) { return other->CompareTag("Player"); })
+            // The skater that came in, held by handle: it may be gone when the delay ends.
+            .Select([](engine::Collider* other) {
+                return engine::Handle<Player>(other->GetComponentInParent<Player>());
+            })
             .Delay(kCameraSwitchDelay)
-            .Subscribe([this](engine::Collider*) { SwitchCamera(); })
+            .Subscribe([this](const engine::Handle<Player>& player) { SwitchCamera(player.Get()); })
             .AddTo(this);
     }
 }
@@ -134,8 +138,7 @@ void Obstacle::ExplodeMelons() {
     }
 }
 
-void Obstacle::SwitchCamera() {
-    const Player* player = engine::FindObjectOfType<Player>();
+void Obstacle::SwitchCamera(const Player* player) {
     CameraManager* rig = CameraManager::Instance();
     if (!player || !rig || postCameraTarget < 0) {
         return;

@@ -6,6 +6,7 @@
 #include "engine/scene/Handle.h"
 
 class Melon;
+class Player;
 
 namespace engine {
 class Collider;
@@ -51,7 +52,8 @@ class Obstacle : public engine::Component {
     // Keeps obstacleIndex to a move and to a model of the player's lane; an authoring fault is
     // reported, naming the obstacle.
     void ClampObstacleIndex();
-    void SwitchCamera();
+    // Swings the camera to the anchor postCameraTarget of the skater that came in, if any.
+    void SwitchCamera(const Player* player);
 
     bool showPartnerObstacle = true;
     int obstacleIndex = 0;

@@ -217,7 +217,7 @@ GameObject* World::CreateGameObject(std::string name) {
 }
 
 void World::RegisterComponent(Component* component) {
-    if (dynamic_cast<Transform*>(component)) {
+    if (GameObject::As<Transform>(component)) {
         return;
     }
     components_.push_back(component);
@@ -300,7 +300,7 @@ void World::DestroyNow(Component* component) {
     if (component->destroyed_) {
         return;
     }
-    if (dynamic_cast<Transform*>(component)) {
+    if (GameObject::As<Transform>(component)) {
         Log::Error("A Transform cannot be destroyed; destroy its game object instead",
                    component->Name());
         return;
@@ -321,6 +321,10 @@ void World::Retire(Component* component) {
     subscriptions.clear();
     component->MarkDestroyed();
     hasDeadEntries_ = true;
+    // A dying object drops its components all at once; others drop just this one.
+    if (GameObject* object = component->GetGameObject(); !object->destroying_) {
+        objectsLosingComponents_.push_back(object);
+    }
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -474,9 +478,11 @@ void World::Compact() {
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);
     std::erase_if(startsDue_, dead);
-    for (auto& object : objects_) {
+    // Objects are freed only here, so every object noted since the last pass is still readable.
+    for (GameObject* object : objectsLosingComponents_) {
         std::erase_if(object->components_, [](const auto& c) { return !c->IsAlive(); });
     }
+    objectsLosingComponents_.clear();
     std::erase_if(objects_, [](const auto& object) { return !object->IsAlive(); });
 }
 

@@ -146,6 +146,8 @@ class World {
     RoutineScheduler routines_;
     std::shared_ptr<StreamScheduler> streams_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Live objects that lost a component since the last compaction.
+    std::vector<GameObject*> objectsLosingComponents_;
     std::vector<Component*> components_;
     // Components are listed for a per-frame callback only when their type overrides it.
     std::vector<Component*> fixedUpdaters_;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/loop/Routine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -86,6 +87,8 @@ class Component : public Object {
     static constexpr std::uint8_t FrameCallbacksOf();
 
     GameObject* gameObject_ = nullptr;
+    // The type the component was made as; set by GameObject::AddComponent.
+    const void* exactType_ = nullptr;
     std::vector<Subscription> subscriptions_;
     std::uint8_t frameCallbacks_ = kFixedUpdate | kUpdate | kLateUpdate;
     bool enabled_ = true;

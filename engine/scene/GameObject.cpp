@@ -84,7 +84,7 @@ bool GameObject::IsLive(const Component* component) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    if (transform_ && dynamic_cast<Transform*>(raw)) {
+    if (transform_ && As<Transform>(raw)) {
         // Every object has exactly one transform; a second one is ignored.
         return;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Subscription.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 
@@ -46,6 +47,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->exactType_ = &detail::kComponentType<T>;
         SetFrameCallbacks(*raw, T::template FrameCallbacksOf<T>());
         Attach(std::move(component));
         return raw;
@@ -57,7 +59,7 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found && IsLive(component.get())) {
+            if (T* found = As<T>(component.get()); found && IsLive(component.get())) {
                 return found;
             }
         }
@@ -116,11 +118,15 @@ class GameObject final : public Object {
     static void SetFrameCallbacks(Component& component, std::uint8_t callbacks);
     void Attach(std::unique_ptr<Component> component);
     static bool IsLive(const Component* component);
+    // The component as a T, or null. Nothing derives from a final type, so its exact type
+    // decides.
+    template <class T>
+    static T* As(Component* component);
 
     template <class T>
     void CollectOwn(std::vector<T*>& found) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && IsLive(component.get())) {
+            if (T* match = As<T>(component.get()); match && IsLive(component.get())) {
                 found.push_back(match);
             }
         }
@@ -152,3 +158,17 @@ class GameObject final : public Object {
 }  // namespace engine
 
 #include "engine/scene/Transform.h"
+
+namespace engine {
+
+template <class T>
+T* GameObject::As(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return component->exactType_ == &detail::kComponentType<T> ? static_cast<T*>(component)
+                                                                   : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace engine

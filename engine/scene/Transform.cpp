@@ -108,12 +108,58 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     }
 }
 
+void Transform::ComposeLocalToWorld() const {
+    // The columns of this object's local-to-world matrix: its scaled, rotated axes as its
+    // parent places them, and its origin.
+    const Vector3 x = localRotation_ * Vector3(localScale_.x, 0.0f, 0.0f);
+    const Vector3 y = localRotation_ * Vector3(0.0f, localScale_.y, 0.0f);
+    const Vector3 z = localRotation_ * Vector3(0.0f, 0.0f, localScale_.z);
+    if (parent_) {
+        axisX_ = parent_->TransformVector(x);
+        axisY_ = parent_->TransformVector(y);
+        axisZ_ = parent_->TransformVector(z);
+        origin_ = parent_->TransformPoint(localPosition_);
+    } else {
+        axisX_ = x;
+        axisY_ = y;
+        axisZ_ = z;
+        origin_ = localPosition_;
+    }
+    cached_ |= kMatrix;
+}
+
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    if (!(cached_ & kMatrix)) {
+        ComposeLocalToWorld();
+    }
+    return origin_ + axisX_ * localPoint.x + axisY_ * localPoint.y + axisZ_ * localPoint.z;
+}
+
+bool Transform::ComposeWorldToLocal() const {
+    if (!(cached_ & kInverse)) {
+        if (!(cached_ & kMatrix)) {
+            ComposeLocalToWorld();
+        }
+        const Vector3 yz = Vector3::Cross(axisY_, axisZ_);
+        const float determinant = Vector3::Dot(axisX_, yz);
+        cached_ |= kInverse;
+        if (determinant != 0.0f) {
+            inverseRowX_ = yz / determinant;
+            inverseRowY_ = Vector3::Cross(axisZ_, axisX_) / determinant;
+            inverseRowZ_ = Vector3::Cross(axisX_, axisY_) / determinant;
+            cached_ |= kInvertible;
+        }
+    }
+    return cached_ & kInvertible;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    if (ComposeWorldToLocal()) {
+        const Vector3 offset = worldPoint - origin_;
+        return {Vector3::Dot(inverseRowX_, offset), Vector3::Dot(inverseRowY_, offset),
+                Vector3::Dot(inverseRowZ_, offset)};
+    }
+    // Through each parent in turn, where a flat axis maps to zero.
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
     return Divide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
@@ -127,11 +173,17 @@ Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 localVector) const {
-    Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, localVector);
-    return parent_ ? parent_->TransformVector(inParent) : inParent;
+    if (!(cached_ & kMatrix)) {
+        ComposeLocalToWorld();
+    }
+    return axisX_ * localVector.x + axisY_ * localVector.y + axisZ_ * localVector.z;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 worldVector) const {
+    if (ComposeWorldToLocal()) {
+        return {Vector3::Dot(inverseRowX_, worldVector), Vector3::Dot(inverseRowY_, worldVector),
+                Vector3::Dot(inverseRowZ_, worldVector)};
+    }
     Vector3 inParent = parent_ ? parent_->InverseTransformVector(worldVector) : worldVector;
     return Divide(Quaternion::Inverse(localRotation_) * inParent, localScale_);
 }

@@ -77,7 +77,18 @@ class Transform final : public Component {
     // Forgets the world values of this object and everything below it.
     void WorldChanged();
 
-    enum Cached : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4 };
+    void ComposeLocalToWorld() const;
+    // False when a zero scale leaves the matrix without an inverse.
+    bool ComposeWorldToLocal() const;
+
+    enum Cached : std::uint8_t {
+        kPosition = 1,
+        kRotation = 2,
+        kScale = 4,
+        kMatrix = 8,
+        kInverse = 16,
+        kInvertible = 32
+    };
 
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
@@ -87,6 +98,15 @@ class Transform final : public Component {
     mutable Vector3 position_;
     mutable Quaternion rotation_ = Quaternion::Identity();
     mutable Vector3 lossyScale_ = Vector3::One();
+    // The local-to-world matrix: axes (columns) and origin.
+    mutable Vector3 axisX_;
+    mutable Vector3 axisY_;
+    mutable Vector3 axisZ_;
+    mutable Vector3 origin_;
+    // The rows of the inverse of the axes' matrix.
+    mutable Vector3 inverseRowX_;
+    mutable Vector3 inverseRowY_;
+    mutable Vector3 inverseRowZ_;
     mutable std::uint8_t cached_ = 0;
     std::uint64_t worldVersion_ = 0;
 };
