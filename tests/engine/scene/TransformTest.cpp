@@ -33,6 +33,27 @@ TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
     ExpectNear(child->LossyScale(), {2, 2, 2});
 }
 
+TEST_F(TransformTest, PointsMapBothWaysAfterAParentMovesAndThroughAFlatAxis) {
+    child->SetParent(parent, false);
+    child->SetLocalPosition({1, 0, 0});
+    child->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent->SetLocalScale({2, 1, 3});
+    const Vector3 local{0.5f, -1.0f, 2.0f};
+    ExpectNear(child->InverseTransformPoint(child->TransformPoint(local)), local);
+
+    // Both directions were read above; a move of the parent must reach them.
+    parent->SetPosition({0, 5, 0});
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(child->TransformPoint({0, 0, 0}), {0, 5, -2});
+    ExpectNear(child->InverseTransformPoint(child->TransformPoint(local)), local);
+    ExpectNear(child->InverseTransformVector(child->TransformVector(local)), local);
+
+    // A flat axis has no inverse: the point maps back with that coordinate at zero.
+    parent->SetLocalScale({2, 0, 3});
+    const Vector3 back = child->InverseTransformPoint(child->TransformPoint(local));
+    ExpectNear(back, {0.0f, local.y, local.z});
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPoseUnlessAskedNotTo) {
     parent->SetPosition({5, 0, 0});
     parent->SetRotation(Quaternion::Euler(0, 180, 0));
