@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/OrderedSet.h"
+
 namespace engine {
 
 class Light;
@@ -13,21 +15,21 @@ class Renderer;
 // instead of searching every object for components.
 class RenderRegistry {
   public:
-    const std::vector<Renderer*>& Renderers() const { return renderers_; }
-    const std::vector<Light*>& Lights() const { return lights_; }
-    const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems_; }
+    const std::vector<Renderer*>& Renderers() const { return renderers_.Items(); }
+    const std::vector<Light*>& Lights() const { return lights_.Items(); }
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems_.Items(); }
 
-    void Add(Renderer* renderer) { renderers_.push_back(renderer); }
-    void Remove(Renderer* renderer);
-    void Add(Light* light) { lights_.push_back(light); }
-    void Remove(Light* light);
-    void Add(ParticleSystem* system) { particleSystems_.push_back(system); }
-    void Remove(ParticleSystem* system);
+    void Add(Renderer* renderer) { renderers_.Add(renderer); }
+    void Remove(Renderer* renderer) { renderers_.Remove(renderer); }
+    void Add(Light* light) { lights_.Add(light); }
+    void Remove(Light* light) { lights_.Remove(light); }
+    void Add(ParticleSystem* system) { particleSystems_.Add(system); }
+    void Remove(ParticleSystem* system) { particleSystems_.Remove(system); }
 
   private:
-    std::vector<Renderer*> renderers_;
-    std::vector<Light*> lights_;
-    std::vector<ParticleSystem*> particleSystems_;
+    OrderedSet<Renderer> renderers_;
+    OrderedSet<Light> lights_;
+    OrderedSet<ParticleSystem> particleSystems_;
 };
 
 }  // namespace engine

@@ -40,6 +40,32 @@ TEST(RenderRegistry, ListsWhatIsEnabledOnActiveObjectsInEnableOrder) {
     EXPECT_TRUE(registry.ParticleSystems().empty());
 }
 
+TEST(RenderRegistry, KeepsEnableOrderThroughManyRemovalsAndReturns) {
+    World world;
+    const RenderRegistry& registry = world.Service<RenderRegistry>();
+    std::vector<Renderer*> renderers;
+    for (int i = 0; i < 200; ++i) {
+        renderers.push_back(GameObject::Create("Prop")->AddComponent<MeshRenderer>());
+    }
+    // Enough removals that the list closes its holes while they go on.
+    for (int i = 0; i < 150; ++i) {
+        renderers[static_cast<std::size_t>(i)]->SetEnabled(false);
+    }
+    renderers[10]->SetEnabled(true);
+    renderers[3]->SetEnabled(true);
+    renderers[160]->SetEnabled(false);
+
+    std::vector<Renderer*> expected;
+    for (int i = 150; i < 200; ++i) {
+        if (i != 160) {
+            expected.push_back(renderers[static_cast<std::size_t>(i)]);
+        }
+    }
+    expected.push_back(renderers[10]);
+    expected.push_back(renderers[3]);
+    EXPECT_EQ(registry.Renderers(), expected);
+}
+
 TEST(RenderRegistry, StoppedParticlesReportTheLifeTheyHaveLeft) {
     World world;
     auto* effect = GameObject::Create("Burst")->AddComponent<ParticleSystem>();
