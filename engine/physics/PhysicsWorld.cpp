@@ -33,10 +33,6 @@ namespace {
 constexpr float kMaximumRayLength = 10000.0f;
 
 // Trigger events need a trigger and a Rigidbody in the pair; a body never meets itself.
-bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
-    return (a.isTrigger || b.isTrigger) && (a.body || b.body) && a.body != b.body;
-}
-
 Pose PoseOf(const Transform& transform) {
     return {transform.Position(), transform.Rotation()};
 }
@@ -327,35 +323,29 @@ std::vector<TriggerEvent> PhysicsWorld::Impl::TestTriggers() {
         movers.push_back(proxy->serial);
         if (moved && !proxy->fresh && !proxy->teleported) {
             hits.clear();
-            scene.Sweep(*proxy, proxy->stepStart, proxy->pose, hits);
+            scene.SweepForTriggers(*proxy, proxy->stepStart, proxy->pose, hits);
             for (const auto& hit : hits) {
-                if (CanTrigger(*proxy, *hit.proxy)) {
-                    PairSighting& seen = sight(*proxy, *hit.proxy);
-                    seen.touched = true;
-                    seen.enterTime = std::min(seen.enterTime, hit.fraction);
-                }
+                PairSighting& seen = sight(*proxy, *hit.proxy);
+                seen.touched = true;
+                seen.enterTime = std::min(seen.enterTime, hit.fraction);
             }
             // Sweeping back finds where each touch ended; a path that touched nothing on the
             // way there touches nothing on the way back.
             const bool touchedOnTheWay = !hits.empty();
             hits.clear();
             if (touchedOnTheWay) {
-                scene.Sweep(*proxy, proxy->pose, proxy->stepStart, hits);
+                scene.SweepForTriggers(*proxy, proxy->pose, proxy->stepStart, hits);
             }
             for (const auto& hit : hits) {
-                if (CanTrigger(*proxy, *hit.proxy)) {
-                    PairSighting& seen = sight(*proxy, *hit.proxy);
-                    seen.touched = true;
-                    seen.exitTime = std::max(seen.exitTime, 1.0f - hit.fraction);
-                }
+                PairSighting& seen = sight(*proxy, *hit.proxy);
+                seen.touched = true;
+                seen.exitTime = std::max(seen.exitTime, 1.0f - hit.fraction);
             }
         }
         overlaps.clear();
-        scene.Overlaps(*proxy, overlaps);
+        scene.TriggerOverlaps(*proxy, overlaps);
         for (ColliderProxy* other : overlaps) {
-            if (CanTrigger(*proxy, *other)) {
-                sight(*proxy, *other).overlapsAtEnd = true;
-            }
+            sight(*proxy, *other).overlapsAtEnd = true;
         }
         proxy->stepStart = proxy->pose;
         proxy->fresh = proxy->changed = proxy->teleported = false;

@@ -17,18 +17,21 @@ ColliderProxy* ColliderOf(const btBroadphaseProxy* handle) {
     return ColliderProxy::Of(static_cast<const btCollisionObject*>(handle->m_clientObject));
 }
 
-// Whether a query by mover should test the collider behind handle: never the mover itself,
-// nor another part of the mover's body, which it can never meet.
-bool IsOther(const ColliderProxy& mover, btBroadphaseProxy* handle) {
+// Whether a trigger query by mover should test the collider behind handle: never the mover
+// itself, nor another part of the mover's body, nor one it cannot raise trigger events with.
+bool IsTriggerPartner(const ColliderProxy& mover, btBroadphaseProxy* handle) {
     const ColliderProxy* other = ColliderOf(handle);
-    return other && other != &mover && !(mover.body && other->body == mover.body);
+    return other && other != &mover && !(mover.body && other->body == mover.body) &&
+           CanTrigger(mover, *other);
 }
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const ColliderProxy& mover, std::vector<SweepHit>& hits)
         : mover(mover), hits(hits) {}
 
-    bool needsCollision(btBroadphaseProxy* handle) const override { return IsOther(mover, handle); }
+    bool needsCollision(btBroadphaseProxy* handle) const override {
+        return IsTriggerPartner(mover, handle);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
         hits.push_back({ColliderProxy::Of(result.m_hitCollisionObject), result.m_hitFraction});
         // Leaving the closest fraction at 1 keeps every object reporting.
@@ -43,7 +46,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps)
         : self(mover.object), mover(mover), overlaps(overlaps) {}
 
-    bool needsCollision(btBroadphaseProxy* handle) const override { return IsOther(mover, handle); }
+    bool needsCollision(btBroadphaseProxy* handle) const override {
+        return IsTriggerPartner(mover, handle);
+    }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > 0.0f) {
@@ -152,13 +157,13 @@ void BulletScene::Simulate(float deltaSeconds) {
     world_.stepSimulation(deltaSeconds, 0);
 }
 
-void BulletScene::Sweep(const ColliderProxy& mover, const Pose& from, const Pose& to,
-                        std::vector<SweepHit>& hits) const {
+void BulletScene::SweepForTriggers(const ColliderProxy& mover, const Pose& from, const Pose& to,
+                                   std::vector<SweepHit>& hits) const {
     SweepCollector collector(mover, hits);
     world_.convexSweepTest(mover.shape.get(), ToBullet(from), ToBullet(to), collector);
 }
 
-void BulletScene::Overlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps) {
+void BulletScene::TriggerOverlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps) {
     OverlapCollector collector(mover, overlaps);
     world_.contactTest(&mover.object, collector);
 }

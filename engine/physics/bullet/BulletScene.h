@@ -40,11 +40,14 @@ class BulletScene {
 
     void Simulate(float deltaSeconds);
 
-    // Every other collider the mover's shape touches on its way between two poses.
-    void Sweep(const ColliderProxy& mover, const Pose& from, const Pose& to,
-               std::vector<SweepHit>& hits) const;
-    // Every other collider overlapping the mover where it stands (touching counts).
-    void Overlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps);
+    // Every collider that can raise trigger events with the mover (CanTrigger) and that the
+    // mover's shape touches on its way between two poses. The others are left out before their
+    // shapes are compared, the costly part.
+    void SweepForTriggers(const ColliderProxy& mover, const Pose& from, const Pose& to,
+                          std::vector<SweepHit>& hits) const;
+    // Every collider that can raise trigger events with the mover and overlaps it where it
+    // stands (touching counts).
+    void TriggerOverlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps);
     // The nearest collider on the segment whose layer is in layerMask.
     bool Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers, RaycastHit& hit);
 

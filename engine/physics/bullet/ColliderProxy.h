@@ -62,6 +62,12 @@ struct ColliderProxy {
     bool teleported = false;
 };
 
+// Whether two colliders can raise trigger events: one is a trigger, and at least one, but not
+// both, is part of a body.
+inline bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
+    return (a.isTrigger || b.isTrigger) && (a.body || b.body) && a.body != b.body;
+}
+
 // Bullet's version of a collider shape.
 std::shared_ptr<btConvexShape> BuildShape(const ColliderShape& shape);
 
