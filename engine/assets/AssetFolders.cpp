@@ -9,17 +9,23 @@ namespace {
 
 // The content folder a world was given, so two worlds can read two content packs.
 struct ContentRoot {
-    std::filesystem::path path;  // empty: the default
+    std::filesystem::path path;  // empty: the default, not yet looked for
 };
 
 }  // namespace
 
 std::filesystem::path AssetFolders::Root() {
     World* world = World::TryCurrent();
-    if (world && !world->Service<ContentRoot>().path.empty()) {
-        return world->Service<ContentRoot>().path;
+    if (!world) {
+        return DefaultRoot();
     }
-    return DefaultRoot();
+    // The default is searched for once per world: the search reads the folders up from here,
+    // and every load asks.
+    std::filesystem::path& root = world->Service<ContentRoot>().path;
+    if (root.empty()) {
+        root = DefaultRoot();
+    }
+    return root;
 }
 
 void AssetFolders::SetRoot(std::filesystem::path root) {

@@ -52,19 +52,38 @@ std::filesystem::path ResourceFile(const std::string& name) {
 LoadResult<Asset> ResourceCache::Load(const std::string& name, std::type_index wanted,
                                       AssetReferenceType::AcceptsFunction accepts) {
     try {
-        const std::filesystem::path file = ResourceFile(name);
-        std::error_code error;
-        const std::string key = std::filesystem::absolute(file, error).lexically_normal().string();
+        const std::filesystem::path root = AssetFolders::Root();
+        if (root != resolvedUnder_) {
+            resolved_.clear();
+            resolvedUnder_ = root;
+        }
+        // A name loaded before is found without asking the file system again: templates name
+        // their materials and meshes thousands of times a level.
         std::shared_ptr<Asset> asset;
-        if (auto found = assets_.find(key); found != assets_.end()) {
-            asset = found->second;
-        } else {
-            asset = Read(name, file);
-            assets_.emplace(key, asset);
+        const std::filesystem::path* file = nullptr;
+        if (auto known = resolved_.find(name); known != resolved_.end()) {
+            if (auto found = assets_.find(known->second.key); found != assets_.end()) {
+                asset = found->second;
+                file = &known->second.file;
+            }
+        }
+        if (!asset) {
+            std::filesystem::path path = ResourceFile(name);
+            std::error_code error;
+            std::string key = std::filesystem::absolute(path, error).lexically_normal().string();
+            if (auto found = assets_.find(key); found != assets_.end()) {
+                asset = found->second;
+            } else {
+                asset = Read(name, path);
+                assets_.emplace(key, asset);
+            }
+            ResolvedName& entry = resolved_[name];
+            entry = {std::move(key), std::move(path)};
+            file = &entry.file;
         }
         if (const Asset& loaded = *asset; !accepts(loaded)) {
             const TypeRegistry& registry = world_.Service<TypeRegistry>();
-            throw AssetError(DisplayPath(file) + ": resource '" + name + "' is a " +
+            throw AssetError(DisplayPath(*file) + ": resource '" + name + "' is a " +
                              registry.NameOf(typeid(loaded)) + ", not a " +
                              registry.NameOf(wanted));
         }

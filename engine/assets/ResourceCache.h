@@ -35,7 +35,15 @@ class ResourceCache {
     std::shared_ptr<Asset> Read(const std::string& name, const std::filesystem::path& file);
 
     World& world_;
+    // By the file's absolute path, so two names of one file share the asset.
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
+    // The file each name was found to be, under the content folder resolvedUnder_.
+    struct ResolvedName {
+        std::string key;
+        std::filesystem::path file;
+    };
+    std::unordered_map<std::string, ResolvedName> resolved_;
+    std::filesystem::path resolvedUnder_;
     // Names being read, outermost first, to report a load that needs itself.
     std::vector<std::string> loading_;
 };

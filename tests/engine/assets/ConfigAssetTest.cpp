@@ -200,6 +200,16 @@ TEST_F(ConfigAssets, EachWorldReadsItsOwnContentFolder) {
     EXPECT_EQ(names(), "outer") << "the outer world keeps its folder";
 }
 
+TEST_F(ConfigAssets, ANameLoadedBeforeIsLookedUpAgainInANewContentFolder) {
+    content.Write("Resources/Names.txt", "first");
+    ASSERT_EQ(Resources::Load<TextAsset>("Names")->Text(), "first");
+    test::ContentFolder other;
+    other.Write("Resources/Names.txt", "second");
+    const auto names = Resources::Load<TextAsset>("Names");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->Text(), "second");
+}
+
 TEST_F(ConfigAssets, TextAssetsLoadFromTxtFiles) {
     content.Write("Resources/Names.txt",
                   "\xEF\xBB\xBF"
