@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 #include "app/PlayCommand.h"
@@ -10,7 +12,10 @@
 int main(int argc, char** argv) {
     CLI::App app{"Frostline: a couple-skating game", "frostline"};
     app.set_version_flag("--version", std::string("frostline ") + FROSTLINE_VERSION);
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
+    app.footer(
+        "Start with `frostline play`: the game in a window, or played by a bot where no "
+        "window can open. `frostline COMMAND --help` tells more.");
 
     frostline::RunOptions runOptions;
     frostline::AddRunCommand(app, runOptions);
@@ -26,6 +31,11 @@ int main(int argc, char** argv) {
     frostline::AddSimulateCommand(app, simulateOptions);
 
     CLI11_PARSE(app, argc, argv);
+    // Without a command, a newcomer is shown what there is rather than an error.
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+        return 0;
+    }
     if (app.got_subcommand("run")) {
         return frostline::Run(runOptions);
     }

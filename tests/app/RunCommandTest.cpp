@@ -23,5 +23,13 @@ TEST(RunCommandTest, FrameTimeMustBeAFiniteNumberOfSecondsAboveZero) {
     EXPECT_EQ(valid.exitCode, 0) << valid.err;
 }
 
+TEST(RunCommandTest, WithoutACommandTheCommandsAreListedWithWhereToStart) {
+    const engine::test::TempDirectory dataDir;
+    const CommandResult result = RunFrostline({}, dataDir.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, ::testing::HasSubstr("simulate"));
+    EXPECT_THAT(result.out, ::testing::HasSubstr("Start with `frostline play`"));
+}
+
 }  // namespace
 }  // namespace frostline::test
