@@ -7,6 +7,7 @@ namespace engine {
 
 void CapsuleCollider::SetDirection(int direction) {
     direction_ = std::clamp(direction, kXAxis, kZAxis);
+    ShapeChanged();
 }
 
 ColliderShape CapsuleCollider::ScaledShape(Vector3 scale) const {

@@ -13,9 +13,15 @@ class CapsuleCollider final : public Collider {
     static constexpr int kZAxis = 2;
 
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
     // The local axis the capsule runs along: 0 x, 1 y, 2 z (others are clamped).
     int Direction() const { return direction_; }
     void SetDirection(int direction);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
@@ -22,7 +24,10 @@ class Collider : public Component {
   public:
     // Offset of the shape from the object's origin, in the object's local space.
     Vector3 Center() const { return center_; }
-    void SetCenter(Vector3 center) { center_ = center; }
+    void SetCenter(Vector3 center) {
+        center_ = center;
+        ShapeChanged();
+    }
     bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
 
@@ -38,6 +43,10 @@ class Collider : public Component {
   protected:
     Collider() = default;
 
+    // Every setter of the shape or its centre calls it, so the simulation re-reads the shape of
+    // a collider only after a change.
+    void ShapeChanged() { ++shapeVersion_; }
+
     // The shape under the given (absolute) scale of the transform. The simulation's proxy
     // calls it with the scale it composed along with the pose.
     virtual ColliderShape ScaledShape(Vector3 scale) const = 0;
@@ -49,6 +58,7 @@ class Collider : public Component {
     friend struct detail::ColliderProxy;
 
     Vector3 center_;
+    std::uint64_t shapeVersion_ = 0;
     bool isTrigger_ = false;
     PhysicsWorld* physics_ = nullptr;
     detail::ColliderProxy* proxy_ = nullptr;

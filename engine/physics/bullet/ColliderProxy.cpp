@@ -57,31 +57,29 @@ ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t serial)
 }
 
 bool ColliderProxy::SyncFromCollider() {
-    // Every enabled collider is read every step: one at rest (its transform's world unchanged,
-    // its centre the same) keeps the pose composed last time. Otherwise the world centre,
+    // Every enabled collider is read every step: one at rest (its transform's world and its
+    // shape unchanged since the last read) is left as it is. Otherwise the world centre,
     // rotation and scale are composed in one walk up the hierarchy, with the transforms' own
     // formulas.
     const Transform* transform = collider->GetTransform();
-    if (!shape || transform->WorldVersion() != seenWorldVersion ||
-        collider->Center() != seenCenter) {
-        Vector3 center = transform->LocalRotation() *
-                             Vector3::Scale(transform->LocalScale(), collider->Center()) +
-                         transform->LocalPosition();
-        Quaternion rotation = transform->LocalRotation();
-        Vector3 scale = transform->LocalScale();
-        for (const Transform* above = transform->Parent(); above; above = above->Parent()) {
-            center = above->LocalRotation() * Vector3::Scale(above->LocalScale(), center) +
-                     above->LocalPosition();
-            rotation = above->LocalRotation() * rotation;
-            scale = Vector3::Scale(above->LocalScale(), scale);
-        }
-        composed = {center, rotation};
-        worldScale = scale;
-        seenWorldVersion = transform->WorldVersion();
-        seenCenter = collider->Center();
+    if (shape && transform->WorldVersion() == seenWorldVersion &&
+        collider->shapeVersion_ == seenShapeVersion) {
+        return false;
     }
-    const Pose current = composed;
-    const Vector3 scale = worldScale;
+    Vector3 center =
+        transform->LocalRotation() * Vector3::Scale(transform->LocalScale(), collider->Center()) +
+        transform->LocalPosition();
+    Quaternion rotation = transform->LocalRotation();
+    Vector3 scale = transform->LocalScale();
+    for (const Transform* above = transform->Parent(); above; above = above->Parent()) {
+        center = above->LocalRotation() * Vector3::Scale(above->LocalScale(), center) +
+                 above->LocalPosition();
+        rotation = above->LocalRotation() * rotation;
+        scale = Vector3::Scale(above->LocalScale(), scale);
+    }
+    seenWorldVersion = transform->WorldVersion();
+    seenShapeVersion = collider->shapeVersion_;
+    const Pose current{center, rotation};
     const ColliderShape currentShape =
         collider->ScaledShape({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     const bool shapeChanged = !shape || currentShape != shapeSource;

@@ -42,11 +42,9 @@ struct ColliderProxy {
     std::shared_ptr<btConvexShape> shape;
     ColliderShape shapeSource;
     Pose pose;
-    // What the pose and scale were composed from, so a collider at rest is not composed again.
-    Pose composed;
-    Vector3 worldScale = Vector3::One();
+    // What the pose and shape were read from, so a collider at rest is not read again.
     std::uint64_t seenWorldVersion = 0;
-    Vector3 seenCenter;
+    std::uint64_t seenShapeVersion = 0;
     // The pose at the last trigger test; moves are swept from here.
     Pose stepStart;
     BodyProxy* body = nullptr;

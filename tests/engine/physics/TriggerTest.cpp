@@ -176,6 +176,26 @@ TEST(Triggers, TransformMovesAreSeenAtTheNextStep) {
     EXPECT_EQ(log, (Lines{"enter gate", "exit gate"}));
 }
 
+TEST(Triggers, AShapeThatGrowsOrShiftsAtRestIsSeenAtTheNextStep) {
+    Lines log;
+    World world;
+    GameObject* skater = MakeBox("skater", {0.0f, 0.0f, -3.0f}, Vector3::One() * 0.5f, false);
+    AddKinematicBody(skater);
+    skater->AddComponent<TriggerLog>(log);
+    GameObject* gate = MakeBox("gate", Vector3::Zero(), kGateSize, true);
+    world.Step(kStep);
+    ASSERT_EQ(log, Lines{});
+
+    // Nothing moves: only the gate's box reaches the skater, then its centre leaves it.
+    auto* box = gate->GetComponent<BoxCollider>();
+    box->SetSize({kGateSize.x, kGateSize.y, 8.0f});
+    world.Step(kStep);
+    EXPECT_EQ(log, Lines{"enter gate"});
+    box->SetCenter({0.0f, 0.0f, 10.0f});
+    world.Step(kStep);
+    EXPECT_EQ(log, (Lines{"enter gate", "exit gate"}));
+}
+
 TEST(Triggers, TransformMovesSweepButTeleportsJump) {
     Lines log;
     World world;
