@@ -22,8 +22,8 @@ class ActionConnection final : public Connection {
 }  // namespace
 
 Subscription::Subscription(std::function<void()> onDispose)
-    : Subscription(std::shared_ptr<Connection>(
-          std::make_shared<ActionConnection>(std::move(onDispose)))) {}
+    : Subscription(
+          std::shared_ptr<Connection>(std::make_shared<ActionConnection>(std::move(onDispose)))) {}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/assets/AssetFolders.h"
-#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "library/ResourcesItem.h"
 #include "tests/engine/assets/ContentFolder.h"
 

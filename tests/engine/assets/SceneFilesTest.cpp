@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/assets/ContentFolder.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Instantiate.h"
-#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/log/Log.h"
 #include "engine/loop/World.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/assets/ContentFolder.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/runtime/HeadlessDriver.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Objects.h"
 
 namespace engine {
