@@ -1,34 +1,14 @@
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietLog.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/log/Log.h"
 #include "engine/loop/World.h"
 #include "game/RegisterGame.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Drops log lines while it lives, so the start-up's expected messages do not time the terminal.
-class QuietLog {
-  public:
-    QuietLog() : previous_(engine::Log::Sink()) {
-        engine::Log::SetSink(std::make_shared<Discard>());
-    }
-    ~QuietLog() { engine::Log::SetSink(previous_); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-  private:
-    class Discard final : public engine::LogSink {
-      public:
-        void Write(const engine::LogEntry&) override {}
-    };
-    std::shared_ptr<engine::LogSink> previous_;
-};
 
 // A world that loads the shipped scenes, on a fresh in-memory store.
 class GameWorld {
@@ -54,7 +34,7 @@ class GameWorld {
 // Bus Init and the managers' Init (creation step) through the first frame of the Game scene.
 void BM_GameSceneStart(benchmark::State& state) {
     GameWorld game;
-    QuietLog quiet;
+    bench::QuietLog quiet;
     if (!game.StartScene()) {
         state.SkipWithError("the Game scene does not load");
         return;
@@ -68,7 +48,7 @@ BENCHMARK(BM_GameSceneStart);
 // One frame of the started scene, for comparison.
 void BM_GameSceneFrame(benchmark::State& state) {
     GameWorld game;
-    QuietLog quiet;
+    bench::QuietLog quiet;
     if (!game.StartScene()) {
         state.SkipWithError("the Game scene does not load");
         return;

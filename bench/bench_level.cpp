@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietLog.h"
 #include "core/ActivityManager.h"
 #include "core/GameEvents.h"
 #include "engine/assets/Instantiate.h"
@@ -13,7 +14,6 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
@@ -29,23 +29,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kPressDelay = 0.1f;
 // A level that has not ended by then is broken; the benchmark says so.
 constexpr double kLongestLevel = 120.0;
-
-class QuietLog {
-  public:
-    QuietLog() : previous_(engine::Log::Sink()) {
-        engine::Log::SetSink(std::make_shared<Discard>());
-    }
-    ~QuietLog() { engine::Log::SetSink(previous_); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-  private:
-    class Discard final : public engine::LogSink {
-      public:
-        void Write(const engine::LogEntry&) override {}
-    };
-    std::shared_ptr<engine::LogSink> previous_;
-};
 
 // A fresh game on an in-memory store whose progress selects the level to play.
 class Game {
@@ -99,7 +82,7 @@ class Game {
 
 // levelsCompleted 1 plays the second track stage; 2 the first rink stage.
 void PlayLevel(benchmark::State& state, int levelsCompleted) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     double gameSeconds = 0.0;
     double frames = 0.0;
     for (auto _ : state) {
@@ -153,7 +136,7 @@ BENCHMARK(EmptyWorldFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The frame after ActivityComplete: the old scene goes, the Game scene loads and prepares the
 // next level (stage, player and partner).
 void SceneReload(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     Game game(1, 1);
     if (!game.Start()) {
         state.SkipWithError("the level does not start");
@@ -175,7 +158,7 @@ BENCHMARK(SceneReload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Instantiating the same stage template alone, already loaded.
 void InstantiateStage(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     Game game(1, 1);
     const auto stage = engine::Resources::Load<engine::Template>("Stages/Track1");
     if (!stage) {

@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietLog.h"
 #include "core/GameEvents.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/kits/AdFormat.h"
 #include "engine/kits/AdMediation.h"
-#include "engine/log/Log.h"
 #include "engine/loop/World.h"
 #include "engine/runtime/PressPath.h"
 #include "engine/scene/GameObject.h"
@@ -23,24 +23,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Keeps the start-up's expected log lines off the terminal while the benchmark runs.
-class QuietLog {
-  public:
-    QuietLog() : previous_(engine::Log::Sink()) {
-        engine::Log::SetSink(std::make_shared<Discard>());
-    }
-    ~QuietLog() { engine::Log::SetSink(previous_); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-  private:
-    class Discard final : public engine::LogSink {
-      public:
-        void Write(const engine::LogEntry&) override {}
-    };
-    std::shared_ptr<engine::LogSink> previous_;
-};
 
 class GameWorld {
   public:
@@ -81,7 +63,7 @@ class GameWorld {
 };
 
 void BM_EndScreenToNextHome(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     GameWorld game;
     for (auto _ : state) {
         state.PauseTiming();
@@ -101,7 +83,7 @@ void BM_EndScreenToNextHome(benchmark::State& state) {
 BENCHMARK(BM_EndScreenToNextHome)->Unit(benchmark::kMillisecond);
 
 void BM_BareSceneLoadBaseline(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     GameWorld game;
     engine::PlayerPrefs::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
     for (auto _ : state) {

@@ -2,11 +2,9 @@
 // --memory-store` plays it: through every screen, on one core, as game seconds (and frames) per
 // wall second; beside it the floor, as many frames of a world with nothing in it. bench_level
 // measures the skating alone, with the tests' scripted presser.
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
-#include "engine/log/Log.h"
+#include "bench/QuietLog.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "session/Session.h"
 
@@ -14,25 +12,8 @@ namespace {
 
 constexpr int kLevels = 100;
 
-class QuietLog {
-  public:
-    QuietLog() : previous_(engine::Log::Sink()) {
-        engine::Log::SetSink(std::make_shared<Discard>());
-    }
-    ~QuietLog() { engine::Log::SetSink(previous_); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-  private:
-    class Discard final : public engine::LogSink {
-      public:
-        void Write(const engine::LogEntry&) override {}
-    };
-    std::shared_ptr<engine::LogSink> previous_;
-};
-
 void PerfectBotSession(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     double gameSeconds = 0.0;
     double frames = 0.0;
     double levels = 0.0;
