@@ -70,7 +70,10 @@ EventSystem& EventSystem::Current() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
-    return GraphicRaycaster::RaycastAll(world_.Service<CanvasRegistry>(), screenPosition);
+    // A raycast sees this frame's layout; a frame without pointer events lays nothing out here.
+    CanvasRegistry& canvases = world_.Service<CanvasRegistry>();
+    canvases.UpdateLayout();
+    return GraphicRaycaster::RaycastAll(canvases, screenPosition);
 }
 
 GameObject* EventSystem::ObjectUnderPointer() const {
@@ -100,7 +103,6 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::Process() {
-    world_.Service<CanvasRegistry>().UpdateLayout();
     const InputState& input = world_.Service<InputState>();
     const Vector2 position = input.PointerPosition();
     if (input.PointerDown() && input.PointerUp()) {
