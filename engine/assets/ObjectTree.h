@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Asset;
 class ComponentType;
 
 // A component as content describes it: its type and the fields it sets.
@@ -39,6 +41,10 @@ struct ObjectTree {
     // The authored values in all components' fields, list elements and struct members included;
     // nesting the tree copies them all.
     std::size_t fieldValueCount = 0;
+    // The templates copied into this tree. They stay loaded while it does, as the assets its
+    // fields name do, so the next tree nesting them (every stage nests the same obstacles)
+    // finds them without reading their files again.
+    std::vector<std::shared_ptr<const Asset>> nestedTemplates;
 };
 
 }  // namespace engine

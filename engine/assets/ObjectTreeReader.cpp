@@ -148,6 +148,10 @@ void ObjectTreeReader::ReadNestedTemplate(const Json& json, const JsonPath& path
     }
     const ObjectTree& nested = static_cast<const Template&>(*loaded.asset).Tree();
     Admit(nested.objects.size(), nested.fieldValueCount, templatePath);
+    if (std::find(tree_.nestedTemplates.begin(), tree_.nestedTemplates.end(), loaded.asset) ==
+        tree_.nestedTemplates.end()) {
+        tree_.nestedTemplates.push_back(loaded.asset);
+    }
     const int nestedRoot = static_cast<int>(tree_.objects.size());
     for (const AuthoredObject& authored : nested.objects) {
         AuthoredObject& copy = tree_.objects.emplace_back(authored);

@@ -202,6 +202,21 @@ TEST_F(Templates, NestedTemplatesTakeTheirOverrides) {
     EXPECT_EQ(plainGems[0]->glow.Get(), plain->Find("Sparkle")->GetGameObject());
 }
 
+TEST_F(Templates, NestedTemplatesStayLoadedWhileATemplateNestingThemIs) {
+    content.Write("Resources/Stage.json",
+                  R"({"root": {"children": [{"template": "Props/Gem"}, {"template": "Props/Gem"}]}})");
+    auto stage = Resources::Load<Template>("Stage");
+    std::weak_ptr<Template> gem = Resources::Load<Template>("Props/Gem");
+    Resources::UnloadUnusedAssets();
+    ASSERT_FALSE(gem.expired());
+    EXPECT_EQ(Resources::Load<Template>("Props/Gem"), gem.lock())
+        << "a second stage nesting the gem finds the loaded one";
+
+    stage.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(gem.expired()) << "unloaded with the last template nesting it";
+}
+
 TEST_F(Templates, ReferenceToAnObjectWithoutTheComponentIsLoggedAndLeftEmpty) {
     content.Write("Resources/Lonely.json", R"({"root": {
         "components": [{"type": "Follower", "fields": {"partner": "Body"}}],
