@@ -43,6 +43,8 @@ struct BodyProxy {
     // Component active, enabled and dynamic.
     bool simulated = false;
     bool inScene = false;
+    // Whether the body was added with solid parts, so it collides.
+    bool solidInScene = false;
     // The transform pose written after the last step (as read back), to see outside moves.
     Pose written;
     std::optional<Vector3> moveTarget;

@@ -138,18 +138,25 @@ void BulletScene::UpdateBounds(btCollisionObject& object) {
 }
 
 void BulletScene::PlaceBody(BodyProxy& proxy) {
-    if (proxy.inScene) {
-        world_.removeRigidBody(&proxy.body);
-    }
-    const bool solid = !proxy.parts.empty();
-    world_.addRigidBody(&proxy.body, kDynamicGroup, solid ? kDynamicGroup | kSolidGroup : 0);
+    RemoveBody(proxy);
+    proxy.solidInScene = !proxy.parts.empty();
+    world_.addRigidBody(&proxy.body, kDynamicGroup,
+                        proxy.solidInScene ? kDynamicGroup | kSolidGroup : 0);
+    world_.solidBodies += proxy.solidInScene ? 1 : 0;
     proxy.inScene = true;
 }
 
 void BulletScene::RemoveBody(BodyProxy& proxy) {
     if (proxy.inScene) {
         world_.removeRigidBody(&proxy.body);
+        world_.solidBodies -= proxy.solidInScene ? 1 : 0;
         proxy.inScene = false;
+    }
+}
+
+void BulletScene::DynamicsWorld::performDiscreteCollisionDetection() {
+    if (solidBodies > 0) {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     }
 }
 

@@ -52,11 +52,21 @@ class BulletScene {
     bool Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers, RaycastHit& hit);
 
   private:
+    // Pairs exist only between a dynamic body with solid parts and a solid collider; while
+    // there is no such body (the pieces of a burst prop are bodies without colliders), the
+    // step skips the broadphase and narrow phase, which would find nothing.
+    class DynamicsWorld final : public btDiscreteDynamicsWorld {
+      public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void performDiscreteCollisionDetection() override;
+        int solidBodies = 0;
+    };
+
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
+    DynamicsWorld world_;
 };
 
 }  // namespace engine::detail
