@@ -29,11 +29,24 @@ float WrapDegrees(double degrees) {
     return result >= 360.0f ? 0.0f : result;
 }
 
+// A turn about an axis already of unit length.
+Quaternion TurnAbout(float degrees, Vector3 unitAxis) {
+    return FromGlm(glm::angleAxis(degrees * Mathf::Deg2Rad(), ToGlm(unitAxis)));
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vector3::Up()) * AngleAxis(x, Vector3::Right()) *
-           AngleAxis(z, Vector3::Forward());
+    // Most calls turn about one axis; a zero angle's factor is the identity, which would
+    // change nothing, so it is left out.
+    Quaternion rotation = y != 0.0f ? TurnAbout(y, Vector3::Up()) : Identity();
+    if (x != 0.0f) {
+        rotation = rotation * TurnAbout(x, Vector3::Right());
+    }
+    if (z != 0.0f) {
+        rotation = rotation * TurnAbout(z, Vector3::Forward());
+    }
+    return rotation;
 }
 
 Quaternion Quaternion::Euler(Vector3 degrees) {
