@@ -11,8 +11,10 @@ function(frostline_test name)
     PROPERTIES LABELS ${name})
 endfunction()
 
-# frostline_bench(NAME SOURCES...) builds one Google Benchmark program.
+# frostline_bench(NAME SOURCES...) builds one Google Benchmark program, with the game's
+# allocator so that it times what the game does.
 function(frostline_bench name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE frostline_all benchmark::benchmark benchmark::benchmark_main)
+  frostline_use_game_allocator(${name})
 endfunction()
