@@ -66,6 +66,11 @@ struct PhysicsWorld::Impl {
     bool AnySimulated() const;
     void Simulate(float deltaSeconds);
     std::vector<TriggerEvent> TestTriggers();
+    // Where the mover's contacts that its move ended were last touched on the way.
+    template <class Sight>
+    void TimeEndedContacts(ColliderProxy& mover, const std::vector<std::uint64_t>& partners,
+                           const std::vector<ColliderProxy*>& overlaps, bool touchedOnTheWay,
+                           Sight& sight);
     void Dispatch(const std::vector<TriggerEvent>& events);
     void Tell(TriggerEvent::Kind kind, Collider& target, Collider& other);
 
@@ -313,6 +318,7 @@ std::vector<TriggerEvent> PhysicsWorld::Impl::TestTriggers() {
         return seen;
     };
     std::vector<std::uint64_t> movers;
+    std::vector<std::uint64_t> partners;
     std::vector<detail::SweepHit> hits;
     std::vector<ColliderProxy*> overlaps;
     for (const auto& proxy : colliders) {
@@ -321,9 +327,15 @@ std::vector<TriggerEvent> PhysicsWorld::Impl::TestTriggers() {
             continue;
         }
         movers.push_back(proxy->serial);
-        if (moved && !proxy->fresh && !proxy->teleported) {
+        const bool swept = moved && !proxy->fresh && !proxy->teleported;
+        // The sweeps leave out the colliders already in contact: a contact that goes on needs
+        // no sweep, and one that the move ends is swept alone below. Inside a trigger, sweeping
+        // against it is the costliest test of all.
+        contacts.PartnersOf(proxy->serial, partners);
+        bool touchedOnTheWay = false;
+        if (swept) {
             hits.clear();
-            scene.SweepForTriggers(*proxy, proxy->stepStart, proxy->pose, hits);
+            scene.SweepForTriggers(*proxy, proxy->stepStart, proxy->pose, partners, hits);
             for (const auto& hit : hits) {
                 PairSighting& seen = sight(*proxy, *hit.proxy);
                 seen.touched = true;
@@ -331,10 +343,10 @@ std::vector<TriggerEvent> PhysicsWorld::Impl::TestTriggers() {
             }
             // Sweeping back finds where each touch ended; a path that touched nothing on the
             // way there touches nothing on the way back.
-            const bool touchedOnTheWay = !hits.empty();
+            touchedOnTheWay = !hits.empty();
             hits.clear();
             if (touchedOnTheWay) {
-                scene.SweepForTriggers(*proxy, proxy->pose, proxy->stepStart, hits);
+                scene.SweepForTriggers(*proxy, proxy->pose, proxy->stepStart, partners, hits);
             }
             for (const auto& hit : hits) {
                 PairSighting& seen = sight(*proxy, *hit.proxy);
@@ -347,10 +359,50 @@ std::vector<TriggerEvent> PhysicsWorld::Impl::TestTriggers() {
         for (ColliderProxy* other : overlaps) {
             sight(*proxy, *other).overlapsAtEnd = true;
         }
+        if (swept) {
+            TimeEndedContacts(*proxy, partners, overlaps, touchedOnTheWay, sight);
+        }
         proxy->stepStart = proxy->pose;
         proxy->fresh = proxy->changed = proxy->teleported = false;
     }
     return contacts.Plan(sightings, movers);
+}
+
+template <class Sight>
+void PhysicsWorld::Impl::TimeEndedContacts(ColliderProxy& mover,
+                                           const std::vector<std::uint64_t>& partners,
+                                           const std::vector<ColliderProxy*>& overlaps,
+                                           bool touchedOnTheWay, Sight& sight) {
+    const auto overlapping = [&](std::uint64_t serial) {
+        return std::any_of(overlaps.begin(), overlaps.end(), [serial](const ColliderProxy* other) {
+            return other->serial == serial;
+        });
+    };
+    if (std::all_of(partners.begin(), partners.end(), overlapping)) {
+        return;
+    }
+    // As the sweeps over every collider would: the way back is swept only if the way there met
+    // something, contacts included.
+    for (std::size_t i = 0; i < partners.size() && !touchedOnTheWay; ++i) {
+        ColliderProxy* partner = Registered(partners[i]);
+        touchedOnTheWay =
+            partner && scene.SweepForTrigger(mover, mover.stepStart, mover.pose, *partner);
+    }
+    if (!touchedOnTheWay) {
+        return;
+    }
+    for (const std::uint64_t serial : partners) {
+        ColliderProxy* partner = Registered(serial);
+        if (!partner || overlapping(serial)) {
+            continue;
+        }
+        if (const auto fraction =
+                scene.SweepForTrigger(mover, mover.pose, mover.stepStart, *partner)) {
+            PairSighting& seen = sight(mover, *partner);
+            seen.touched = true;
+            seen.exitTime = std::max(seen.exitTime, 1.0f - *fraction);
+        }
+    }
 }
 
 void PhysicsWorld::Impl::Dispatch(const std::vector<TriggerEvent>& events) {

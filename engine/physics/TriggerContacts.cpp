@@ -4,6 +4,15 @@
 
 namespace engine::detail {
 
+void TriggerContacts::PartnersOf(std::uint64_t serial, std::vector<std::uint64_t>& partners) const {
+    partners.clear();
+    for (const auto& [pair, contact] : contacts_) {
+        if (pair.low == serial || pair.high == serial) {
+            partners.push_back(pair.low == serial ? pair.high : pair.low);
+        }
+    }
+}
+
 std::vector<TriggerContacts::Side> TriggerContacts::RemoveAllOf(std::uint64_t serial) {
     std::vector<Side> others;
     for (auto it = contacts_.begin(); it != contacts_.end();) {

@@ -52,6 +52,8 @@ class TriggerContacts {
         std::uint64_t serial;
         Collider* collider;
     };
+    // The serials of the colliders in contact with this one.
+    void PartnersOf(std::uint64_t serial, std::vector<std::uint64_t>& partners) const;
     // Drops every contact of the collider and returns the colliders on the other side.
     std::vector<Side> RemoveAllOf(std::uint64_t serial);
 

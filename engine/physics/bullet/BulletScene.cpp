@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/BulletScene.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BodyProxy.h"
 #include "engine/physics/bullet/ColliderProxy.h"
@@ -26,11 +28,14 @@ bool IsTriggerPartner(const ColliderProxy& mover, btBroadphaseProxy* handle) {
 }
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const ColliderProxy& mover, std::vector<SweepHit>& hits)
-        : mover(mover), hits(hits) {}
+    SweepCollector(const ColliderProxy& mover, std::span<const std::uint64_t> leftOut,
+                   std::vector<SweepHit>& hits)
+        : mover(mover), leftOut(leftOut), hits(hits) {}
 
     bool needsCollision(btBroadphaseProxy* handle) const override {
-        return IsTriggerPartner(mover, handle);
+        return IsTriggerPartner(mover, handle) &&
+               std::find(leftOut.begin(), leftOut.end(), ColliderOf(handle)->serial) ==
+                   leftOut.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
         hits.push_back({ColliderProxy::Of(result.m_hitCollisionObject), result.m_hitFraction});
@@ -39,6 +44,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     }
 
     const ColliderProxy& mover;
+    std::span<const std::uint64_t> leftOut;
     std::vector<SweepHit>& hits;
 };
 
@@ -165,9 +171,24 @@ void BulletScene::Simulate(float deltaSeconds) {
 }
 
 void BulletScene::SweepForTriggers(const ColliderProxy& mover, const Pose& from, const Pose& to,
+                                   std::span<const std::uint64_t> leftOut,
                                    std::vector<SweepHit>& hits) const {
-    SweepCollector collector(mover, hits);
+    SweepCollector collector(mover, leftOut, hits);
     world_.convexSweepTest(mover.shape.get(), ToBullet(from), ToBullet(to), collector);
+}
+
+std::optional<float> BulletScene::SweepForTrigger(const ColliderProxy& mover, const Pose& from,
+                                                  const Pose& to, ColliderProxy& other) const {
+    if (!other.inScene || !IsTriggerPartner(mover, other.object.getBroadphaseHandle())) {
+        return std::nullopt;
+    }
+    std::vector<SweepHit> hits;
+    SweepCollector collector(mover, {}, hits);
+    // What the world's sweep does for each object its broadphase finds on the way.
+    btCollisionWorld::objectQuerySingle(mover.shape.get(), ToBullet(from), ToBullet(to),
+                                        &other.object, other.object.getCollisionShape(),
+                                        other.object.getWorldTransform(), collector, 0.0f);
+    return hits.empty() ? std::nullopt : std::optional(hits.front().fraction);
 }
 
 void BulletScene::TriggerOverlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps) {

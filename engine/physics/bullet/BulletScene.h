@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,10 +44,15 @@ class BulletScene {
     void Simulate(float deltaSeconds);
 
     // Every collider that can raise trigger events with the mover (CanTrigger) and that the
-    // mover's shape touches on its way between two poses. The others are left out before their
-    // shapes are compared, the costly part.
+    // mover's shape touches on its way between two poses, but those whose serials are left out.
+    // The others are left out before their shapes are compared, the costly part.
     void SweepForTriggers(const ColliderProxy& mover, const Pose& from, const Pose& to,
+                          std::span<const std::uint64_t> leftOut,
                           std::vector<SweepHit>& hits) const;
+    // The same sweep against one collider: the fraction of the way where it was first touched,
+    // if it was.
+    std::optional<float> SweepForTrigger(const ColliderProxy& mover, const Pose& from,
+                                         const Pose& to, ColliderProxy& other) const;
     // Every collider that can raise trigger events with the mover and overlaps it where it
     // stands (touching counts).
     void TriggerOverlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps);

@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(SkaterSized, ThinTriggers,
                          testing::Values(PassCase{"ByTransform", Drive::Transform, 0.5f}), NameOf);
 INSTANTIATE_TEST_SUITE_P(Physics, RowOfThinTriggers, kTinySkaters, NameOf);
 
+// A skater longer than the gap between two gates reaches the second before it leaves the
+// first, both within one step: the exit from the gate it was inside keeps its place in the path.
+TEST(Triggers, AContactEndingInTheStepOfTheNextEnterKeepsPathOrder) {
+    Lines skaterLog;
+    World world;
+    MakeSkater(Drive::Transform, 1.0f, skaterLog);
+    MakeBox("first", {0.0f, 0.0f, 0.0f}, kGateSize, true);
+    MakeBox("second", {0.0f, 0.0f, 0.9f}, kGateSize, true);
+
+    StepFrames(world, 15);
+
+    EXPECT_EQ(skaterLog, (Lines{"enter first", "enter second", "exit first", "exit second"}));
+}
+
 struct PairCase {
     const char* name;
     bool moverHasBody;
