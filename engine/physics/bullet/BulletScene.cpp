@@ -166,6 +166,14 @@ void BulletScene::DynamicsWorld::performDiscreteCollisionDetection() {
     }
 }
 
+void BulletScene::DynamicsWorld::createPredictiveContacts(btScalar) {
+    // What the base does for bodies without a continuous-collision threshold.
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+    }
+}
+
 void BulletScene::Simulate(float deltaSeconds) {
     world_.stepSimulation(deltaSeconds, 0);
 }

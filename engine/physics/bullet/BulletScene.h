@@ -60,14 +60,19 @@ class BulletScene {
     bool Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers, RaycastHit& hit);
 
   private:
-    // Pairs exist only between a dynamic body with solid parts and a solid collider; while
-    // there is no such body (the pieces of a burst prop are bodies without colliders), the
-    // step skips the broadphase and narrow phase, which would find nothing.
+    // The step without work that would find nothing. Pairs exist only between a dynamic body
+    // with solid parts and a solid collider; while there is no such body (the pieces of a burst
+    // prop are bodies without colliders), the broadphase and narrow phase are skipped. Bodies
+    // never use continuous collision (the trigger tests sweep fast moves), so no predictive
+    // contacts are made.
     class DynamicsWorld final : public btDiscreteDynamicsWorld {
       public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         void performDiscreteCollisionDetection() override;
         int solidBodies = 0;
+
+      protected:
+        void createPredictiveContacts(btScalar timeStep) override;
     };
 
     btDefaultCollisionConfiguration configuration_;
