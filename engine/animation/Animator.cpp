@@ -46,6 +46,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     values_.clear();
     transitions_.clear();
+    leaving_.clear();
     current_ = -1;
     time_ = 0.0;
     ++entries_;
@@ -110,6 +111,15 @@ void Animator::ResolveTransitions() {
     }
     transitions_ = std::move(fromAny);
     std::move(fromState.begin(), fromState.end(), std::back_inserter(transitions_));
+    leaving_.resize(controller_->states.size());
+    for (std::size_t i = 0; i < transitions_.size(); ++i) {
+        const std::ptrdiff_t from = transitions_[i].from;
+        for (std::size_t state = 0; state < leaving_.size(); ++state) {
+            if (from < 0 || static_cast<std::size_t>(from) == state) {
+                leaving_[state].push_back(i);
+            }
+        }
+    }
 }
 
 Animator::ParameterValue* Animator::FindValue(std::string_view name, AnimatorParameterType type) {
@@ -263,11 +273,12 @@ void Animator::FireEvents(double from, double to) {
 }
 
 void Animator::TakeTransition() {
-    for (const Transition& transition : transitions_) {
+    if (current_ < 0) {
+        return;
+    }
+    for (const std::size_t index : leaving_[static_cast<std::size_t>(current_)]) {
+        const Transition& transition = transitions_[index];
         const bool fromAny = transition.from < 0;
-        if (!fromAny && transition.from != current_) {
-            continue;
-        }
         if (fromAny && !transition.canTransitionToSelf &&
             static_cast<std::ptrdiff_t>(transition.to) == current_) {
             continue;

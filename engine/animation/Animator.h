@@ -98,6 +98,9 @@ class Animator final : public Component {
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParameterValue> values_;
     std::vector<Transition> transitions_;
+    // For each state, the indexes of the transitions that can leave it, in precedence order:
+    // the frame's check looks at those alone.
+    std::vector<std::vector<std::size_t>> leaving_;
     // Index of the current state; none without states.
     std::ptrdiff_t current_ = -1;
     // Seconds played in the current state.
