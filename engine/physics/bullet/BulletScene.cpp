@@ -106,6 +106,27 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     btVector3 normal;
 };
 
+// One step of a dynamic body that touches nothing, as the world's step takes it: damping, the
+// solver turning the step's forces (and the gyroscopic term) into velocity, integration, and
+// the forces cleared. With nothing to collide or constrain, this is all the step does to it.
+void StepFreeBody(btRigidBody& body, btScalar step) {
+    if (body.isStaticOrKinematicObject()) {
+        return;
+    }
+    body.applyDamping(step);
+    const btVector3 linear = body.getTotalForce() * body.getInvMass() * step;
+    btVector3 angular = body.getTotalTorque() * body.getInvInertiaTensorWorld() * step;
+    if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) {
+        angular += body.computeGyroscopicImpulseImplicit_Body(step);
+    }
+    body.setLinearVelocity(body.getLinearVelocity() + linear);
+    body.setAngularVelocity(body.getAngularVelocity() + angular);
+    btTransform next;
+    body.predictIntegratedTransform(step, next);
+    body.proceedToTransform(next);
+    body.clearForces();
+}
+
 }  // namespace
 
 BulletScene::BulletScene()
@@ -140,30 +161,35 @@ void BulletScene::RemoveCollider(ColliderProxy& proxy) {
 }
 
 void BulletScene::UpdateBounds(btCollisionObject& object) {
-    world_.updateSingleAabb(&object);
+    // Free bodies have no bounds in the world.
+    if (object.getBroadphaseHandle()) {
+        world_.updateSingleAabb(&object);
+    }
 }
 
 void BulletScene::PlaceBody(BodyProxy& proxy) {
     RemoveBody(proxy);
     proxy.solidInScene = !proxy.parts.empty();
-    world_.addRigidBody(&proxy.body, kDynamicGroup,
-                        proxy.solidInScene ? kDynamicGroup | kSolidGroup : 0);
-    world_.solidBodies += proxy.solidInScene ? 1 : 0;
+    if (proxy.solidInScene) {
+        world_.addRigidBody(&proxy.body, kDynamicGroup, kDynamicGroup | kSolidGroup);
+        ++solidBodies_;
+    } else {
+        freeBodies_.push_back(&proxy.body);
+    }
     proxy.inScene = true;
 }
 
 void BulletScene::RemoveBody(BodyProxy& proxy) {
-    if (proxy.inScene) {
+    if (!proxy.inScene) {
+        return;
+    }
+    if (proxy.solidInScene) {
         world_.removeRigidBody(&proxy.body);
-        world_.solidBodies -= proxy.solidInScene ? 1 : 0;
-        proxy.inScene = false;
+        --solidBodies_;
+    } else {
+        std::erase(freeBodies_, &proxy.body);
     }
-}
-
-void BulletScene::DynamicsWorld::performDiscreteCollisionDetection() {
-    if (solidBodies > 0) {
-        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-    }
+    proxy.inScene = false;
 }
 
 void BulletScene::DynamicsWorld::createPredictiveContacts(btScalar) {
@@ -175,7 +201,12 @@ void BulletScene::DynamicsWorld::createPredictiveContacts(btScalar) {
 }
 
 void BulletScene::Simulate(float deltaSeconds) {
-    world_.stepSimulation(deltaSeconds, 0);
+    if (solidBodies_ > 0) {
+        world_.stepSimulation(deltaSeconds, 0);
+    }
+    for (btRigidBody* body : freeBodies_) {
+        StepFreeBody(*body, deltaSeconds);
+    }
 }
 
 void BulletScene::SweepForTriggers(const ColliderProxy& mover, const Pose& from, const Pose& to,

@@ -24,7 +24,7 @@ struct SweepHit {
 
 // The Bullet world of one engine world. Every enabled collider has an object in it for queries
 // and trigger tests; the collision groups keep query-only objects out of the dynamics, so only
-// dynamic bodies collide, with each other and with solid colliders.
+// dynamic bodies with solid parts collide, with each other and with solid colliders.
 class BulletScene {
   public:
     BulletScene();
@@ -60,16 +60,11 @@ class BulletScene {
     bool Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers, RaycastHit& hit);
 
   private:
-    // The step without work that would find nothing. Pairs exist only between a dynamic body
-    // with solid parts and a solid collider; while there is no such body (the pieces of a burst
-    // prop are bodies without colliders), the broadphase and narrow phase are skipped. Bodies
-    // never use continuous collision (the trigger tests sweep fast moves), so no predictive
-    // contacts are made.
+    // Bodies never use continuous collision (the trigger tests sweep fast moves), so the step
+    // makes no predictive contacts.
     class DynamicsWorld final : public btDiscreteDynamicsWorld {
       public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-        void performDiscreteCollisionDetection() override;
-        int solidBodies = 0;
 
       protected:
         void createPredictiveContacts(btScalar timeStep) override;
@@ -80,6 +75,12 @@ class BulletScene {
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     DynamicsWorld world_;
+    // Bodies with solid parts are in the world, which steps them only while it has some.
+    int solidBodies_ = 0;
+    // A body without solid parts touches nothing (the pieces of a burst prop): it stays out of
+    // the world and is stepped alone with the world's own formulas, without the world's
+    // per-body collision and solver work.
+    std::vector<btRigidBody*> freeBodies_;
 };
 
 }  // namespace engine::detail
