@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BodyProxy.h"
 #include "engine/physics/bullet/ColliderProxy.h"
@@ -21,7 +23,7 @@ ColliderProxy* ColliderOf(const btBroadphaseProxy* handle) {
 
 // Whether a trigger query by mover should test the collider behind handle: never the mover
 // itself, nor another part of the mover's body, nor one it cannot raise trigger events with.
-bool IsTriggerPartner(const ColliderProxy& mover, btBroadphaseProxy* handle) {
+bool IsTriggerPartner(const ColliderProxy& mover, const btBroadphaseProxy* handle) {
     const ColliderProxy* other = ColliderOf(handle);
     return other && other != &mover && !(mover.body && other->body == mover.body) &&
            CanTrigger(mover, *other);
@@ -48,29 +50,36 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     std::vector<SweepHit>& hits;
 };
 
-struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
+// Whether two convex shapes overlap, touching included: their cores (the shapes without the
+// rounding margins Bullet keeps around them) intersect, or lie no further apart than the two
+// margins. This is the test a contact query makes, without its costly penetration depth.
+bool Overlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+             const btTransform& bPose) {
+    btGjkEpaSolver2::sResults result;
+    const btVector3 between = bPose.getOrigin() - aPose.getOrigin();
+    const btVector3 guess = between.fuzzyZero() ? btVector3(1, 0, 0) : between;
+    if (!btGjkEpaSolver2::Distance(&a, aPose, &b, bPose, guess, result)) {
+        return true;
+    }
+    return result.distance <= a.getMargin() + b.getMargin();
+}
+
+struct OverlapCollector final : btBroadphaseAabbCallback {
     OverlapCollector(const ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps)
-        : self(mover.object), mover(mover), overlaps(overlaps) {}
+        : mover(mover), overlaps(overlaps) {}
 
-    bool needsCollision(btBroadphaseProxy* handle) const override {
-        return IsTriggerPartner(mover, handle);
-    }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (point.getDistance() > 0.0f) {
-            return 0;
+    bool process(const btBroadphaseProxy* handle) override {
+        if (!IsTriggerPartner(mover, handle)) {
+            return true;
         }
-        const btCollisionObject* other =
-            a->getCollisionObject() == &self ? b->getCollisionObject() : a->getCollisionObject();
-        ColliderProxy* proxy = ColliderProxy::Of(other);
-        // Several contact points of one pair come in a row.
-        if (overlaps.empty() || overlaps.back() != proxy) {
-            overlaps.push_back(proxy);
+        ColliderProxy* other = ColliderOf(handle);
+        if (Overlap(*mover.shape, mover.object.getWorldTransform(), *other->shape,
+                    other->object.getWorldTransform())) {
+            overlaps.push_back(other);
         }
-        return 0;
+        return true;
     }
 
-    const btCollisionObject& self;
     const ColliderProxy& mover;
     std::vector<ColliderProxy*>& overlaps;
 };
@@ -231,8 +240,11 @@ std::optional<float> BulletScene::SweepForTrigger(const ColliderProxy& mover, co
 }
 
 void BulletScene::TriggerOverlaps(ColliderProxy& mover, std::vector<ColliderProxy*>& overlaps) {
+    btVector3 low;
+    btVector3 high;
+    mover.shape->getAabb(mover.object.getWorldTransform(), low, high);
     OverlapCollector collector(mover, overlaps);
-    world_.contactTest(&mover.object, collector);
+    broadphase_.aabbTest(low, high, collector);
 }
 
 bool BulletScene::Raycast(Vector3 from, Vector3 to, int layerMask, bool hitTriggers,
