@@ -60,24 +60,46 @@ constexpr std::array<SceneView::Screen, SceneView::kScreenCount> kTopmostFirst =
     SceneView::Screen::Unlock, SceneView::Screen::Leaderboard, SceneView::Screen::Skins,
     SceneView::Screen::End, SceneView::Screen::Home};
 
-bool EndsWith(std::string_view path, std::string_view end) {
-    return path == end || (path.size() > end.size() && path.ends_with(end) &&
-                           path[path.size() - end.size() - 1] == '/');
+// The last name of a path.
+constexpr std::string_view LastName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// Calls found(path, object) for the object and everything below it.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> LastNames(const std::array<std::string_view, N>& paths) {
+    std::array<std::string_view, N> names{};
+    for (std::size_t i = 0; i < N; ++i) {
+        names[i] = LastName(paths[i]);
+    }
+    return names;
+}
+
+constexpr auto kElementNames = LastNames(kElementPaths);
+constexpr auto kScreenNames = LastNames(kScreenPaths);
+
+// Whether the object's path from its root ends with the path: the object has the path's last
+// name, its parent the one before, and so on.
+bool EndsWith(const engine::GameObject& object, std::string_view path) {
+    for (const engine::GameObject* at = &object; at; at = at->ParentObject()) {
+        if (at->Name() != LastName(path)) {
+            return false;
+        }
+        if (path.size() == LastName(path).size()) {
+            return true;
+        }
+        path.remove_suffix(LastName(path).size() + 1);
+    }
+    return false;
+}
+
+// Calls found(object) for the object and everything below it.
 template <class Found>
-void Walk(engine::GameObject& object, std::string& path, Found& found) {
-    const std::size_t length = path.size();
-    if (!path.empty()) {
-        path += '/';
+void Walk(engine::GameObject& object, Found& found) {
+    found(object);
+    for (const engine::Transform* child : object.GetTransform()->Children()) {
+        Walk(*child->GetGameObject(), found);
     }
-    path += object.Name();
-    found(path, object);
-    for (engine::GameObject* child : object.ChildObjects()) {
-        Walk(*child, path, found);
-    }
-    path.resize(length);
 }
 
 bool IsShown(const engine::Handle<engine::GameObject>& object) {
@@ -103,23 +125,24 @@ void SceneView::Resolve() {
     resolvedAt_ = world_.HierarchyVersion();
     elements_ = {};
     screens_ = {};
-    std::string path;
-    auto found = [&](const std::string& at, engine::GameObject& object) {
+    // Comparing the object's own name first rules out almost every object at once.
+    auto found = [&](engine::GameObject& object) {
+        const std::string& name = object.Name();
         for (std::size_t i = 0; i < kElementCount; ++i) {
-            if (EndsWith(at, kElementPaths[i])) {
+            if (name == kElementNames[i] && EndsWith(object, kElementPaths[i])) {
                 elements_[i] = &object;
                 anchor_ = &object;
             }
         }
         for (std::size_t i = 0; i < kScreenCount; ++i) {
-            if (EndsWith(at, kScreenPaths[i])) {
+            if (name == kScreenNames[i] && EndsWith(object, kScreenPaths[i])) {
                 screens_[i] = &object;
                 anchor_ = &object;
             }
         }
     };
     for (engine::GameObject* root : world_.RootObjects()) {
-        Walk(*root, path, found);
+        Walk(*root, found);
     }
 }
 
