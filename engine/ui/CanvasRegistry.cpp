@@ -93,8 +93,11 @@ std::vector<Canvas*> CanvasRegistry::RootCanvasesInDrawOrder() const {
 }
 
 void CanvasRegistry::UpdateLayout() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
-        canvas->FitToScreen();
+    // Each root canvas fits the screen on its own, so their order does not matter here.
+    for (Canvas* canvas : canvases_) {
+        if (canvas->IsRootCanvas()) {
+            canvas->FitToScreen();
+        }
     }
     ArrangeColumns();
     // Rows only place their children, which keep their sizes, so they go after the columns.
