@@ -57,9 +57,10 @@ int RunSimulation(const SimulateOptions& options) {
         std::cerr << "frostline simulate: the games logged " << result.gameLog[i] << '\n';
     }
     std::cerr << fmt::format(
-        "frostline simulate: {} players, {} levels in {:.1f} s on {} threads ({:.0f} levels/s); "
+        "frostline simulate: {} players, {} levels in {:.1f} s on {} thread{} ({:.0f} levels/s); "
         "results in {}\n",
         result.players, result.levels, result.seconds, result.threads,
+        result.threads == 1 ? "" : "s",
         result.seconds > 0.0 ? static_cast<double>(result.levels) / result.seconds : 0.0,
         run.out.string());
     ReportStuck(result.stuckPlayers, result.players);
