@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/AssetFolders.h"
+#include "engine/assets/ResourceCache.h"
 #include "engine/kits/AnalyticsLog.h"
 #include "engine/kits/AppAnalytics.h"
 #include "engine/loop/World.h"
@@ -59,6 +60,7 @@ Session::Session(const SessionOptions& options, std::uint32_t seed,
     if (!options.assetsDir.empty()) {
         engine::AssetFolders::SetRoot(options.assetsDir);
     }
+    world.Service<engine::ResourceCache>().ShareParsedFiles(options.parsedFiles);
     InstallGame(world);
     if (options.store) {
         world.Service<engine::WorldPreferenceStore>().Install(options.store);

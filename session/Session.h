@@ -19,8 +19,9 @@
 #include "session/ShopPolicy.h"
 
 namespace engine {
+class ParsedFiles;
 class PreferenceStore;
-}
+}  // namespace engine
 
 namespace session {
 
@@ -43,6 +44,8 @@ struct SessionOptions {
     double levelTimeLimit = 600.0;
     // The universal time the game sees all session long; none takes the time of the start.
     std::optional<std::chrono::sys_seconds> utcTime;
+    // Content documents shared with other sessions reading the same files; none parses alone.
+    std::shared_ptr<engine::ParsedFiles> parsedFiles;
 };
 
 // What came of playing levels: all of them ended, or one is stuck, and why.

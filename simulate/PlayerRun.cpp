@@ -12,6 +12,7 @@ PlayerRecord PlayPlayer(const PlayerSetup& player, const PlaySettings& settings,
     options.shop = settings.shop;
     options.assetsDir = settings.assets;
     options.utcTime = player.utcTime;
+    options.parsedFiles = settings.parsedFiles;
     session::Session game(options);
     const session::PlayOutcome outcome =
         game.PlayLevels(settings.levels, [&levelEnded](const session::LevelSummary&, bool ended) {

@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "session/ShopPolicy.h"
 #include "simulate/PlayerRecord.h"
 #include "simulate/PlayerSetup.h"
+
+namespace engine {
+class ParsedFiles;
+}
 
 namespace simulate {
 
@@ -15,6 +20,8 @@ struct PlaySettings {
     session::ShopPolicy shop = session::ShopPolicy::None;
     // Empty: the content found from the working directory.
     std::filesystem::path assets;
+    // The run's players read the same content: it is parsed once for all of them.
+    std::shared_ptr<engine::ParsedFiles> parsedFiles;
 };
 
 // One player's whole game, on a fresh save in memory and a world of its own on this thread:

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/AssetFolders.h"
+#include "engine/assets/ParsedFiles.h"
 #include "session/ContentFingerprint.h"
 #include "simulate/GameLog.h"
 #include "simulate/PlayerRun.h"
@@ -100,7 +101,8 @@ SimulationResult Simulate(const SimulationOptions& options,
 
     const int players = options.shard.PlayersOf(options.players);
     const int threads = std::clamp(ThreadsFor(options), 1, std::max(players, 1));
-    const PlaySettings settings{options.levels, options.shop, options.assets};
+    const PlaySettings settings{options.levels, options.shop, options.assets,
+                                std::make_shared<engine::ParsedFiles>()};
     std::atomic<int> next{0};
     std::atomic<std::int64_t> levelsDone{0};
     std::mutex mutex;

@@ -6,6 +6,7 @@
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/ObjectTreeReader.h"
 #include "engine/assets/ReadContext.h"
+#include "engine/assets/ResourceCache.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeRegistry.h"
@@ -74,13 +75,13 @@ std::shared_ptr<Asset> AssetReader::Read(const std::filesystem::path& file) cons
     if (file.extension() == ".txt") {
         return std::make_shared<TextAsset>(ReadTextFile(file));
     }
-    const JsonFile json(file);
+    const JsonFile json(file, cache_.SharedParsedFiles());
     ReadContext context{json, registry_, cache_};
     return Guarded(json, [&] { return ReadJsonAsset(context); });
 }
 
 ObjectTree AssetReader::ReadScene(const std::filesystem::path& file) const {
-    const JsonFile json(file);
+    const JsonFile json(file, cache_.SharedParsedFiles());
     ReadContext context{json, registry_, cache_, /*objectReferences=*/true};
     return Guarded(json, [&] { return ObjectTreeReader(context).ReadScene(); });
 }

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ContentJsonParser.h"
+#include "engine/assets/ParsedFiles.h"
 
 namespace engine {
 
@@ -44,8 +45,11 @@ std::string ReadTextFile(const std::filesystem::path& path) {
     return content;
 }
 
-JsonFile::JsonFile(const std::filesystem::path& path) : displayName_(DisplayPath(path)) {
-    root_ = std::make_unique<Json>(ParseContentJson(ReadTextFile(path), displayName_));
+JsonFile::JsonFile(const std::filesystem::path& path, ParsedFiles* shared)
+    : displayName_(DisplayPath(path)) {
+    root_ = shared
+                ? shared->Parse(path, displayName_)
+                : std::make_shared<const Json>(ParseContentJson(ReadTextFile(path), displayName_));
 }
 
 JsonFile::~JsonFile() = default;

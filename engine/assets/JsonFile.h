@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ParsedFiles;
+
 // Content JSON keeps the authored key order, so fields are set in the order they are written.
 using Json = nlohmann::ordered_json;
 
@@ -22,7 +24,9 @@ class JsonFile {
     // Throws AssetError for a missing or unreadable file and for what ParseContentJson refuses:
     // malformed JSON (with its line and column), duplicate keys, overflowing numbers, nesting
     // past the limit.
-    explicit JsonFile(const std::filesystem::path& path);
+    // With shared, the document parsed for another reader of the same file is taken when the
+    // file has not changed since.
+    explicit JsonFile(const std::filesystem::path& path, ParsedFiles* shared = nullptr);
     ~JsonFile();
     JsonFile(const JsonFile&) = delete;
     JsonFile& operator=(const JsonFile&) = delete;
@@ -43,7 +47,7 @@ class JsonFile {
 
   private:
     std::string displayName_;
-    std::unique_ptr<Json> root_;
+    std::shared_ptr<const Json> root_;
 };
 
 // "file: /json/pointer", the way every content message names its place ("/" for the document).

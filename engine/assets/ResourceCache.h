@@ -13,6 +13,7 @@
 namespace engine {
 
 class Asset;
+class ParsedFiles;
 class World;
 
 // The assets a world has loaded from the resources folder, by file, so that every load of a
@@ -30,6 +31,9 @@ class ResourceCache {
     void Unload(Asset* asset);
     // Unloads every asset nothing outside the cache holds.
     void UnloadUnused();
+    // Reads files through documents parsed for other worlds too (none: each read parses).
+    void ShareParsedFiles(std::shared_ptr<ParsedFiles> files) { parsedFiles_ = std::move(files); }
+    ParsedFiles* SharedParsedFiles() const { return parsedFiles_.get(); }
 
   private:
     std::shared_ptr<Asset> Read(const std::string& name, const std::filesystem::path& file);
@@ -46,6 +50,7 @@ class ResourceCache {
     std::filesystem::path resolvedUnder_;
     // Names being read, outermost first, to report a load that needs itself.
     std::vector<std::string> loading_;
+    std::shared_ptr<ParsedFiles> parsedFiles_;
 };
 
 }  // namespace engine
