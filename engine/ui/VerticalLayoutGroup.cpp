@@ -39,11 +39,11 @@ float VerticalLayoutGroup::PreferredWidth(const Inputs& inputs) const {
 
 void VerticalLayoutGroup::SetLayoutHorizontal() {
     RectTransform* own = GetComponent<RectTransform>();
-    const Inputs inputs = Capture();
-    upToDate_ = !own || inputs == arranged_;
+    upToDate_ = !own || StillArranged();
     if (upToDate_) {
         return;
     }
+    const Inputs inputs = Capture();
     if (inputs.horizontalFit == ContentSizeFitter::FitMode::PreferredSize) {
         own->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, PreferredWidth(inputs));
     }
@@ -85,17 +85,46 @@ void VerticalLayoutGroup::OnDisable() {
 }
 
 VerticalLayoutGroup::Inputs VerticalLayoutGroup::Capture() const {
-    const CanvasRegistry& registry = CanvasRegistry::Of(*this);
+    Inputs inputs = CaptureOwn();
+    ForEachChild([&](const Child& child) {
+        inputs.children.push_back(child);
+        return true;
+    });
+    return inputs;
+}
+
+bool VerticalLayoutGroup::StillArranged() const {
+    Inputs own = CaptureOwn();
+    if (own.size != arranged_.size || !(own.padding == arranged_.padding) ||
+        own.spacing != arranged_.spacing || own.childControlWidth != arranged_.childControlWidth ||
+        own.horizontalFit != arranged_.horizontalFit || own.verticalFit != arranged_.verticalFit) {
+        return false;
+    }
+    // Child by child against the last arrangement, without copying them: a long list is
+    // checked every frame it is shown.
+    std::size_t index = 0;
+    const bool same = ForEachChild([&](const Child& child) {
+        return index < arranged_.children.size() && child == arranged_.children[index++];
+    });
+    return same && index == arranged_.children.size();
+}
+
+VerticalLayoutGroup::Inputs VerticalLayoutGroup::CaptureOwn() const {
     const RectTransform* own = GetComponent<RectTransform>();
     const ContentSizeFitter* fitter = GetComponent<ContentSizeFitter>();
     const bool fits = fitter && fitter->IsActiveAndEnabled();
-    Inputs inputs{own ? own->Rect().Size() : Vector2::Zero(),
-                  padding_,
-                  spacing_,
-                  childControlWidth_,
-                  fits ? fitter->HorizontalFit() : ContentSizeFitter::FitMode::Unconstrained,
-                  fits ? fitter->VerticalFit() : ContentSizeFitter::FitMode::Unconstrained,
-                  {}};
+    return {own ? own->Rect().Size() : Vector2::Zero(),
+            padding_,
+            spacing_,
+            childControlWidth_,
+            fits ? fitter->HorizontalFit() : ContentSizeFitter::FitMode::Unconstrained,
+            fits ? fitter->VerticalFit() : ContentSizeFitter::FitMode::Unconstrained,
+            {}};
+}
+
+template <class Visit>
+bool VerticalLayoutGroup::ForEachChild(Visit visit) const {
+    const CanvasRegistry& registry = CanvasRegistry::Of(*this);
     for (const Transform* transform : GetTransform()->Children()) {
         const GameObject* object = transform->GetGameObject();
         const UINode* node = object->ActiveSelf() ? registry.Find(object) : nullptr;
@@ -107,11 +136,12 @@ VerticalLayoutGroup::Inputs VerticalLayoutGroup::Capture() const {
             continue;
         }
         RectTransform* rect = node->rect;
-        inputs.children.push_back({rect, rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(),
-                                   rect->SizeDelta(),
-                                   element ? element->PreferredHeight() : -1.0f});
+        if (!visit(Child{rect, rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(),
+                         rect->SizeDelta(), element ? element->PreferredHeight() : -1.0f})) {
+            return false;
+        }
     }
-    return inputs;
+    return true;
 }
 
 float VerticalLayoutGroup::HeightOf(const Child& child, Vector2 parentSize) {

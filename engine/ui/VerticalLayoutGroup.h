@@ -67,6 +67,14 @@ class VerticalLayoutGroup final : public Component {
     void SetLayoutHorizontal();
     void SetLayoutVertical();
     Inputs Capture() const;
+    // Whether the inputs are those of the last arrangement.
+    bool StillArranged() const;
+    // The inputs without the children.
+    Inputs CaptureOwn() const;
+    // Calls visit(child) for each child the layout places, while it returns true; whether
+    // every call did.
+    template <class Visit>
+    bool ForEachChild(Visit visit) const;
     static float HeightOf(const Child& child, Vector2 parentSize);
     float PreferredHeight(const Inputs& inputs) const;
     float PreferredWidth(const Inputs& inputs) const;
