@@ -143,6 +143,9 @@ BulletScene::BulletScene()
     world_.setGravity(btVector3(0, 0, 0));
     // Colliders are sleeping objects that update their own bounds when moved.
     world_.setForceUpdateAllAabbs(false);
+    // Pairs matter only to the dynamics step, which finds them itself: a moved collider's new
+    // bounds need no search for pairs there and then.
+    broadphase_.m_deferedcollide = true;
 }
 
 BulletScene::~BulletScene() = default;
