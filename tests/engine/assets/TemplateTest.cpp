@@ -203,8 +203,9 @@ TEST_F(Templates, NestedTemplatesTakeTheirOverrides) {
 }
 
 TEST_F(Templates, NestedTemplatesStayLoadedWhileATemplateNestingThemIs) {
-    content.Write("Resources/Stage.json",
-                  R"({"root": {"children": [{"template": "Props/Gem"}, {"template": "Props/Gem"}]}})");
+    content.Write(
+        "Resources/Stage.json",
+        R"({"root": {"children": [{"template": "Props/Gem"}, {"template": "Props/Gem"}]}})");
     auto stage = Resources::Load<Template>("Stage");
     std::weak_ptr<Template> gem = Resources::Load<Template>("Props/Gem");
     Resources::UnloadUnusedAssets();
