@@ -1,5 +1,6 @@
 #include "frontend/draw/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -16,8 +17,22 @@ struct Tessellation {
 };
 
 Tessellation TessellationOf(MeshDetail detail) {
-    return detail == MeshDetail::High ? Tessellation{16, 8} : Tessellation{8, 4};
+    switch (detail) {
+        case MeshDetail::High:
+            return {16, 8};
+        case MeshDetail::Medium:
+            return {12, 6};
+        case MeshDetail::Low:
+            break;
+    }
+    return {8, 4};
 }
+
+// A circle of radius r cut into n segments strays r (1 - cos(pi / n)) from its true outline:
+// 1.3 pixels for 8 segments at a radius of 17 pixels, and for 12 at 38. Finer cuts would not
+// show; 16 segments are the most, for anything larger.
+constexpr float kLowBelowPixels = 17.0f;
+constexpr float kMediumBelowPixels = 38.0f;
 
 class MeshBuilder {
   public:
@@ -206,6 +221,28 @@ MeshData Quad() {
 }
 
 }  // namespace
+
+MeshDetail DetailFor(engine::PrimitiveType type, glm::vec3 scale, float pixelsPerUnit) {
+    // The round parts have radius 0.5 in the shape's own space: around y for all three, and
+    // over y too for the sphere and the capsule's caps.
+    float radius = 0.5f * std::max(scale.x, scale.z);
+    switch (type) {
+        case engine::PrimitiveType::Sphere:
+        case engine::PrimitiveType::Capsule:
+            radius = std::max(radius, 0.5f * scale.y);
+            break;
+        case engine::PrimitiveType::Cylinder:
+            break;
+        case engine::PrimitiveType::Cube:
+        case engine::PrimitiveType::Plane:
+        case engine::PrimitiveType::Quad:
+            return MeshDetail::High;
+    }
+    const float pixels = radius * pixelsPerUnit;
+    return pixels < kLowBelowPixels      ? MeshDetail::Low
+           : pixels < kMediumBelowPixels ? MeshDetail::Medium
+                                         : MeshDetail::High;
+}
 
 MeshData BuildPrimitive(engine::PrimitiveType type, MeshDetail detail) {
     const Tessellation tessellation = TessellationOf(detail);

@@ -61,21 +61,27 @@ RenderStats FrameRenderer::Draw(engine::World& world, glm::ivec2 framebufferSize
     stats.sceneSize = glm::max(glm::ivec2(glm::round(screen * stats.renderScale)), glm::ivec2(1));
 
     const SceneFrame frame = BuildSceneFrame(world);
-    stats.drawCalls += DrawRenderTextures(frame, SamplesFor(quality), ParticlesFor(quality));
-    target_->Prepare(stats.sceneSize, SamplesFor(quality));
-    target_->Bind();
-    stats.drawCalls += scene_->Draw(frame, "", ParticlesFor(quality));
-    target_->Resolve();
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
-    blit_->Use();
-    glUniform1i(blit_->Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, target_->Texture());
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
+    const int samples = SamplesFor(quality);
+    stats.drawCalls += DrawRenderTextures(frame, samples, ParticlesFor(quality));
+    // A scene of the window's own size needs no image of its own to be scaled: it is drawn
+    // straight into the window, or resolved into it from its multisampled image. A software
+    // renderer pays each full-screen copy, and waits for the image before copying it.
+    const bool windowSized = stats.sceneSize == framebufferSize;
+    if (windowSized && samples == 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+        stats.drawCalls += scene_->Draw(frame, "", ParticlesFor(quality));
+    } else {
+        target_->Prepare(stats.sceneSize, samples);
+        target_->Bind();
+        stats.drawCalls += scene_->Draw(frame, "", ParticlesFor(quality));
+        if (windowSized) {
+            target_->ResolveToWindow();
+        } else {
+            DrawScaled(*target_, framebufferSize);
+            ++stats.drawCalls;
+        }
+    }
 
     UIDrawList list;
     AppendCanvases(world, screen, *textures_, list);
@@ -85,6 +91,18 @@ RenderStats FrameRenderer::Draw(engine::World& world, glm::ivec2 framebufferSize
     }
     stats.drawCalls += ui_->Draw(list, screen, framebufferSize);
     return stats;
+}
+
+void FrameRenderer::DrawScaled(RenderTarget& target, glm::ivec2 framebufferSize) {
+    target.Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    blit_->Use();
+    glUniform1i(blit_->Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.Texture());
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 int FrameRenderer::DrawRenderTextures(const SceneFrame& frame, int samples, int particlesPerBurst) {

@@ -33,11 +33,11 @@ struct RenderStats {
     glm::ivec2 sceneSize{0};
 };
 
-// Draws a world into the current OpenGL framebuffer: first the cameras that draw into render
-// textures, each into its own image for the interface to show; then the 3D scene offscreen at
-// the render pipeline's render scale (multisampled at the higher quality levels), scaled up
-// onto the framebuffer; then the interface and the kits' overlays at full resolution. Needs a
-// current OpenGL 3.3 context for its whole life.
+// Draws a world into the window's framebuffer: first the cameras that draw into render
+// textures, each into its own image for the interface to show; then the 3D scene at the render
+// pipeline's render scale (multisampled at the higher quality levels), offscreen and scaled up
+// when that differs from the framebuffer's size; then the interface and the kits' overlays at
+// full resolution. Needs a current OpenGL 3.3 context for its whole life.
 class FrameRenderer {
   public:
     // Throws std::runtime_error when the GPU programs or buffers cannot be made.
@@ -53,6 +53,8 @@ class FrameRenderer {
   private:
     void AppendOverlayPanel(const std::vector<std::string>& lines, glm::vec2 screen,
                             UIDrawList& list);
+    // Resolves the target and draws it over the whole framebuffer.
+    void DrawScaled(RenderTarget& target, glm::ivec2 framebufferSize);
     // Returns the draw calls made.
     int DrawRenderTextures(const SceneFrame& frame, int samples, int particlesPerBurst);
 

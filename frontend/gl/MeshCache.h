@@ -22,7 +22,7 @@ class MeshCache {
 
   private:
     // By shape, then detail.
-    std::array<std::array<std::unique_ptr<GpuMesh>, 2>, 6> primitives_;
+    std::array<std::array<std::unique_ptr<GpuMesh>, 3>, 6> primitives_;
     std::map<std::string, std::unique_ptr<GpuMesh>> placeholders_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "frontend/draw/MaterialLook.h"
 #include "frontend/draw/ParticlePoints.h"
+#include "frontend/draw/ShaderLights.h"
 #include "frontend/gl/Gl.h"
 #include "frontend/gl/MeshCache.h"
 #include "frontend/gl/Shaders.h"
@@ -63,16 +65,19 @@ bool OnMask(int layer, int cullingMask) {
     return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0;
 }
 
-// Where a round object of that radius at that distance would be under this many pixels
-// tall, its coarse mesh looks the same.
-constexpr float kCoarseBelowPixels = 60.0f;
-
-MeshDetail DetailFor(const Sphere& sphere, float distance, const glm::mat4& projection,
-                     float targetHeight) {
+// How finely a mesh is cut where it is drawn. Meshes without a built-in shape have one cut.
+MeshDetail DetailWhereDrawn(const engine::Mesh& mesh, const glm::mat4& model, float distance,
+                            const glm::mat4& projection, float targetHeight) {
+    const std::optional<engine::PrimitiveType> shape = mesh.Shape();
+    if (!shape) {
+        return MeshDetail::High;
+    }
     const bool orthographic = projection[3][3] == 1.0f;
-    const float pixels = sphere.radius * projection[1][1] * targetHeight /
-                         (orthographic ? 1.0f : std::max(distance, 1e-3f));
-    return pixels < kCoarseBelowPixels ? MeshDetail::Low : MeshDetail::High;
+    const float pixelsPerUnit =
+        projection[1][1] * 0.5f * targetHeight / (orthographic ? 1.0f : std::max(distance, 1e-3f));
+    const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2]))};
+    return frontend::DetailFor(*shape, scale, pixelsPerUnit);
 }
 
 // What one drawn copy of a mesh needs, laid out as the vertex shader's instance attributes.
@@ -120,12 +125,6 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures)
       textures_(textures),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       particles_("particle", shaders::kParticleVertex, shaders::kParticleFragment) {
-    for (int lights = 0; lights <= shaders::kMaxLights; ++lights) {
-        const std::string fragment = "#version 330 core\n#define LIGHT_COUNT " +
-                                     std::to_string(lights) + "\n" + shaders::kLitFragment;
-        lit_.push_back(
-            std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, fragment.c_str()));
-    }
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenVertexArrays(1, &particleVertexArray_);
     glBindVertexArray(particleVertexArray_);
@@ -181,32 +180,30 @@ int SceneRenderer::Draw(const SceneFrame& frame, std::string_view target, int pa
 }
 
 void SceneRenderer::SetFrameUniforms(ShaderProgram& lit, const SceneFrame& frame,
-                                     const CameraView& camera) {
+                                     const CameraView& camera, const ShaderLights& lights) {
+    glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(camera.projection * camera.view));
     glUniform3fv(lit.Uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
     glUniform3fv(lit.Uniform("uAmbientSky"), 1, glm::value_ptr(Rgb(frame.ambient.sky)));
     glUniform3fv(lit.Uniform("uAmbientEquator"), 1, glm::value_ptr(Rgb(frame.ambient.equator)));
     glUniform3fv(lit.Uniform("uAmbientGround"), 1, glm::value_ptr(Rgb(frame.ambient.ground)));
-
-    const int count = std::min(static_cast<int>(frame.lights.size()), shaders::kMaxLights);
-    std::array<glm::vec4, shaders::kMaxLights> positions{};
-    std::array<glm::vec3, shaders::kMaxLights> directions{};
-    std::array<glm::vec3, shaders::kMaxLights> colors{};
-    std::array<float, shaders::kMaxLights> ranges{};
-    for (int i = 0; i < count; ++i) {
-        const LightData& light = frame.lights[static_cast<std::size_t>(i)];
-        const bool directional = light.type == engine::LightType::Directional;
-        positions[i] = glm::vec4(light.position, directional ? 0.0f : 1.0f);
-        directions[i] = glm::normalize(light.direction);
-        colors[i] = Rgb(light.color) * light.intensity;
-        ranges[i] = std::max(light.range, 1e-3f);
+    const auto vectors = [&lit](const char* name, const std::vector<glm::vec3>& values) {
+        if (!values.empty()) {
+            glUniform3fv(lit.Uniform(name), static_cast<GLsizei>(values.size()),
+                         glm::value_ptr(values[0]));
+        }
+    };
+    vectors("uDirectionalToLight", lights.directionalToLight);
+    vectors("uDirectionalColor", lights.directionalColor);
+    vectors("uPointPosition", lights.pointPosition);
+    vectors("uPointColor", lights.pointColor);
+    if (!lights.pointInverseRangeSquared.empty()) {
+        glUniform1fv(lit.Uniform("uPointInverseRangeSquared"),
+                     static_cast<GLsizei>(lights.pointInverseRangeSquared.size()),
+                     lights.pointInverseRangeSquared.data());
     }
-    glUniform4fv(lit.Uniform("uLightPosition"), count, glm::value_ptr(positions[0]));
-    glUniform3fv(lit.Uniform("uLightDirection"), count, glm::value_ptr(directions[0]));
-    glUniform3fv(lit.Uniform("uLightColor"), count, glm::value_ptr(colors[0]));
-    glUniform1fv(lit.Uniform("uLightRange"), count, ranges.data());
 
     const FogData& fog = frame.fog;
-    glUniform1i(lit.Uniform("uFogMode"), fog.enabled ? static_cast<int>(fog.mode) : 0);
     glUniform3fv(lit.Uniform("uFogColor"), 1, glm::value_ptr(Rgb(fog.color)));
     glUniform3f(lit.Uniform("uFogParameters"), fog.start, fog.end, fog.density);
     glUniform1i(lit.Uniform("uTexture"), 0);
@@ -230,11 +227,25 @@ int SceneRenderer::DrawCamera(const SceneFrame& frame, const CameraView& camera,
     }
 
     const Pass pass = Prepare(frame, camera);
-    ShaderProgram& lit = *lit_[static_cast<std::size_t>(
-        std::min<std::size_t>(frame.lights.size(), shaders::kMaxLights))];
-    lit.Use();
-    SetFrameUniforms(lit, frame, camera);
-    glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const ShaderLights lights = ShaderLightsOf(frame.lights, shaders::kMaxLights);
+    // The plain and the textured variant, each given the frame's uniforms when first used.
+    std::array<ShaderProgram*, 2> prepared{};
+    ShaderProgram* current = nullptr;
+    const auto drawBatch = [&](const Batch& batch) {
+        const bool textured = batch.texture != textures_.White().id;
+        ShaderProgram*& program = prepared[textured ? 1 : 0];
+        if (!program) {
+            program = &lit_.For({frame.fog.enabled ? static_cast<int>(frame.fog.mode) : 0,
+                                 static_cast<int>(lights.directionalToLight.size()),
+                                 static_cast<int>(lights.pointPosition.size()), textured});
+            program->Use();
+            SetFrameUniforms(*program, frame, camera, lights);
+        } else if (program != current) {
+            program->Use();
+        }
+        current = program;
+        DrawBatch(batch);
+    };
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -247,12 +258,12 @@ int SceneRenderer::DrawCamera(const SceneFrame& frame, const CameraView& camera,
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Batch& batch : pass.opaque) {
-        DrawBatch(batch);
+        drawBatch(batch);
         ++drawCalls;
     }
     if (camera.clearFlags == engine::CameraClearFlags::Skybox) {
         drawCalls += DrawSky(frame, viewProjection);
-        lit.Use();
+        current = nullptr;
         glEnable(GL_CULL_FACE);
     }
     if (!pass.transparent.empty()) {
@@ -260,7 +271,7 @@ int SceneRenderer::DrawCamera(const SceneFrame& frame, const CameraView& camera,
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (const Batch& batch : pass.transparent) {
-            DrawBatch(batch);
+            drawBatch(batch);
             ++drawCalls;
         }
         glDepthMask(GL_TRUE);
@@ -289,7 +300,8 @@ SceneRenderer::Pass SceneRenderer::Prepare(const SceneFrame& frame, const Camera
         const MaterialLook look = LookOf(item.material);
         const glm::mat3 linear(item.model);
         const Drawable drawable{
-            &meshes_.For(*item.mesh, DetailFor(sphere, distance, camera.projection, targetHeight)),
+            &meshes_.For(*item.mesh, DetailWhereDrawn(*item.mesh, item.model, distance,
+                                                      camera.projection, targetHeight)),
             look.texture.empty() ? textures_.White().id : textures_.Get(look.texture).id,
             glm::determinant(linear) < 0.0f,
             distance,

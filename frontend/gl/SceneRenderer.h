@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "frontend/draw/SceneFrame.h"
+#include "frontend/gl/LitPrograms.h"
 #include "frontend/gl/ShaderProgram.h"
-#include "frontend/gl/Shaders.h"
 
 namespace frontend {
 
 class MeshCache;
 class TextureCache;
+struct ShaderLights;
 
 // Draws a scene frame into the bound render target: for each camera of that target in depth
 // order, its clear (sky, colour or depth), the opaque objects, the transparent ones far to near,
@@ -37,15 +38,15 @@ class SceneRenderer {
     // Culls, shades and batches the frame's objects for one camera.
     Pass Prepare(const SceneFrame& frame, const CameraView& camera);
     int DrawCamera(const SceneFrame& frame, const CameraView& camera, int particlesPerBurst);
-    void SetFrameUniforms(ShaderProgram& lit, const SceneFrame& frame, const CameraView& camera);
+    void SetFrameUniforms(ShaderProgram& lit, const SceneFrame& frame, const CameraView& camera,
+                          const ShaderLights& lights);
     int DrawSky(const SceneFrame& frame, const glm::mat4& viewProjection);
     int DrawParticles(const SceneFrame& frame, const CameraView& camera, int particlesPerBurst);
     void DrawBatch(const Batch& batch);
 
     MeshCache& meshes_;
     TextureCache& textures_;
-    // By the number of lights it shades.
-    std::vector<std::unique_ptr<ShaderProgram>> lit_;
+    LitPrograms lit_;
     ShaderProgram sky_;
     ShaderProgram particles_;
     unsigned int emptyVertexArray_ = 0;

@@ -5,13 +5,14 @@ namespace frontend::shaders {
 
 inline constexpr int kMaxLights = 8;
 
-// Lit meshes: ambient from a sky, horizon and ground gradient, up to kMaxLights directional
-// and point lights (diffuse and a glossiness-driven highlight), emission, then fog. The
-// fragment shader is built for a fixed number of lights (LIGHT_COUNT), so a software renderer
-// does not shade the unused ones.
+// Lit meshes: ambient from a sky, horizon and ground gradient, directional and point lights
+// (diffuse and a glossiness-driven highlight), emission, then fog. The shaders are built for
+// the fog mode (FOG_MODE: 0 none, else engine::FogMode), the lights in use and textured or
+// plain colour (LitPrograms), because a software renderer runs every instruction for every
+// vertex and pixel: a branch on a setting or a lookup of a white texel is paid in full.
 // Per instance: the model matrix, the normal matrix (its inverse transpose, for scaled
 // parts), the colour, emission and glossiness, and the texture's scale and offset.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -25,31 +26,30 @@ uniform vec3 uCameraPosition;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uFogMode;
 uniform vec3 uFogParameters;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vEmissionGloss;
+flat out vec4 vColor;
+flat out vec4 vEmissionGloss;
 out vec3 vAmbient;
 out float vFog;
 
 float FogFactor(float distance) {
-    if (uFogMode == 1) {
-        return clamp((uFogParameters.y - distance) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
-    }
-    if (uFogMode == 2) {
-        return exp(-uFogParameters.z * distance);
-    }
-    if (uFogMode == 3) {
-        float d = uFogParameters.z * distance;
-        return exp(-d * d);
-    }
+#if FOG_MODE == 1
+    return clamp((uFogParameters.y - distance) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    return exp(-uFogParameters.z * distance);
+#elif FOG_MODE == 3
+    float d = uFogParameters.z * distance;
+    return exp(-d * d);
+#else
     return 1.0;
+#endif
 }
 
-// Ambient light and fog change slowly over a surface: they are worked out per vertex.
+// Ambient light and fog change slowly over a surface: they are worked out per vertex. The
+// colour and emission are the instance's own, so they are not interpolated.
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -65,55 +65,75 @@ void main() {
 }
 )";
 
+// Built with FOG_MODE, DIRECTIONAL_LIGHTS, POINT_LIGHTS and TEXTURED defined. A directional light
+// is given by the direction towards it; a point light's range as 1 / range squared.
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vEmissionGloss;
+flat in vec4 vColor;
+flat in vec4 vEmissionGloss;
 in vec3 vAmbient;
 in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
-#if LIGHT_COUNT > 0
-uniform vec4 uLightPosition[LIGHT_COUNT];
-uniform vec3 uLightDirection[LIGHT_COUNT];
-uniform vec3 uLightColor[LIGHT_COUNT];
-uniform float uLightRange[LIGHT_COUNT];
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalToLight[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+#endif
+#if POINT_LIGHTS > 0
+uniform vec3 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+uniform float uPointInverseRangeSquared[POINT_LIGHTS];
 #endif
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
+vec3 n;
+vec3 toEye;
+float shininess;
+vec3 diffuse = vec3(0.0);
+vec3 highlight = vec3(0.0);
+
+// x^s as 2^(s log2 x) with log2 x taken as 2.885 (x - 1) / (x + 1), which is close where a
+// highlight shows (x near 1): the light added differs by under 1/40000 from pow()'s, and a
+// software renderer's pow() costs a second series for the logarithm.
+float Highlight(float x) {
+    return exp2(shininess * 2.8853901 * (x - 1.0) / (x + 1.0));
+}
+
+void Shine(vec3 toLight, vec3 color) {
+    float facing = max(dot(n, toLight), 0.0);
+    diffuse += color * facing;
+    if (facing > 0.0) {
+        highlight += color * Highlight(max(dot(n, normalize(toLight + toEye)), 0.0));
+    }
+}
+
 void main() {
+#if TEXTURED
     vec4 base = vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vColor;
+#endif
     float gloss = vEmissionGloss.a;
-    vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 diffuse = vec3(0.0);
-    vec3 highlight = vec3(0.0);
-    float shininess = mix(8.0, 96.0, gloss);
-#if LIGHT_COUNT > 0
-    for (int i = 0; i < LIGHT_COUNT; ++i) {
-        vec3 toLight;
-        float reach = 1.0;
-        if (uLightPosition[i].w == 0.0) {
-            toLight = -uLightDirection[i];
-        } else {
-            vec3 offset = uLightPosition[i].xyz - vWorld;
-            float distance = length(offset);
-            toLight = offset / max(distance, 1e-4);
-            float falloff = clamp(1.0 - (distance * distance) / (uLightRange[i] * uLightRange[i]), 0.0, 1.0);
-            reach = falloff * falloff;
-        }
-        float facing = max(dot(n, toLight), 0.0);
-        diffuse += uLightColor[i] * facing * reach;
-        if (facing > 0.0) {
-            vec3 halfway = normalize(toLight + toEye);
-            highlight += uLightColor[i] * pow(max(dot(n, halfway), 0.0), shininess) * gloss * 0.6 * reach;
-        }
+    n = normalize(vNormal);
+    toEye = normalize(uCameraPosition - vWorld);
+    shininess = mix(8.0, 96.0, gloss);
+#if DIRECTIONAL_LIGHTS > 0
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
+        Shine(uDirectionalToLight[i], uDirectionalColor[i]);
     }
 #endif
-    vec3 color = base.rgb * (vAmbient + diffuse) + highlight + vEmissionGloss.rgb;
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 offset = uPointPosition[i] - vWorld;
+        float distanceSquared = dot(offset, offset);
+        float falloff = clamp(1.0 - distanceSquared * uPointInverseRangeSquared[i], 0.0, 1.0);
+        Shine(offset * inversesqrt(max(distanceSquared, 1e-8)), uPointColor[i] * (falloff * falloff));
+    }
+#endif
+    vec3 color = base.rgb * (vAmbient + diffuse) + highlight * (gloss * 0.6) + vEmissionGloss.rgb;
     color = mix(uFogColor, color, vFog);
     fragColor = vec4(color, base.a);
 }
@@ -140,11 +160,11 @@ uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 out vec4 fragColor;
+// One pow() for both halves: a software renderer works out both sides of a choice.
 void main() {
     float up = normalize(vDirection).y;
-    vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(up, 0.6))
-                           : mix(uSkyHorizon, uSkyGround, pow(-up, 0.4));
-    fragColor = vec4(color, 1.0);
+    float toward = pow(abs(up), up >= 0.0 ? 0.6 : 0.4);
+    fragColor = vec4(mix(uSkyHorizon, up >= 0.0 ? uSkyTop : uSkyGround, toward), 1.0);
 }
 )";
 

@@ -9,7 +9,6 @@
 
 #include "engine/log/Log.h"
 #include "frontend/gl/Gl.h"
-#include "frontend/gl/SurfaceTexture.h"
 
 namespace frontend {
 namespace {
@@ -46,7 +45,7 @@ TextCache::TextCache(std::optional<std::filesystem::path> fontFile)
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
-        glDeleteTextures(1, &entry.texture.id);
+        glDeleteTextures(1, &entry.image.texture.id);
     }
     for (auto& [size, font] : fonts_) {
         if (font) {
@@ -72,8 +71,8 @@ TTF_Font* TextCache::Font(int pixelSize) {
     return font;
 }
 
-const GlTexture* TextCache::Render(std::string_view text, int pixelSize, int wrapWidth,
-                                   engine::TextAnchor alignment) {
+const InkImage* TextCache::Render(std::string_view text, int pixelSize, int wrapWidth,
+                                  engine::TextAnchor alignment) {
     if (!fontFile_ || text.empty()) {
         return nullptr;
     }
@@ -83,7 +82,7 @@ const GlTexture* TextCache::Render(std::string_view text, int pixelSize, int wra
     key.append(text);
     if (const auto found = entries_.find(key); found != entries_.end()) {
         found->second.lastUsed = frame_;
-        return &found->second.texture;
+        return &found->second.image;
     }
     TTF_Font* font = Font(pixelSize);
     if (!font) {
@@ -97,12 +96,12 @@ const GlTexture* TextCache::Render(std::string_view text, int pixelSize, int wra
     if (!rendered) {
         return nullptr;
     }
-    const std::optional<GlTexture> texture = UploadSurface(rendered);
+    const std::optional<InkImage> ink = UploadInk(rendered);
     SDL_FreeSurface(rendered);
-    if (!texture) {
+    if (!ink) {
         return nullptr;
     }
-    return &entries_.emplace(std::move(key), Entry{*texture, frame_}).first->second.texture;
+    return &entries_.emplace(std::move(key), Entry{*ink, frame_}).first->second.image;
 }
 
 void TextCache::EndFrame() {
@@ -111,7 +110,7 @@ void TextCache::EndFrame() {
         if (frame_ - entry.second.lastUsed <= kFramesKept) {
             return false;
         }
-        glDeleteTextures(1, &entry.second.texture.id);
+        glDeleteTextures(1, &entry.second.image.texture.id);
         return true;
     });
 }

@@ -9,14 +9,16 @@
 #include <unordered_map>
 
 #include "engine/ui/Text.h"
-#include "frontend/gl/TextureCache.h"
+#include "frontend/gl/SurfaceTexture.h"
 
 struct _TTF_Font;
 
 namespace frontend {
 
 // Texts rendered to textures with one TrueType font, white on transparent (the draw tints
-// them), wrapped to a width and aligned line by line. Textures unused for a while are freed.
+// them), wrapped to a width and aligned line by line. A texture holds only the text's inked
+// part: a software renderer blends every texel drawn, and a centred line in a wide block is
+// mostly empty. Textures unused for a while are freed.
 class TextCache {
   public:
     // Without a font file every text is drawn as a placeholder bar by the caller.
@@ -27,16 +29,17 @@ class TextCache {
 
     bool HasFont() const { return fontFile_.has_value(); }
 
-    // The text at that pixel size, wrapped at wrapWidth pixels (0: only at line breaks); null
-    // without a font or for a text the font cannot render.
-    const GlTexture* Render(std::string_view text, int pixelSize, int wrapWidth,
-                            engine::TextAnchor alignment);
+    // The text at that pixel size, wrapped at wrapWidth pixels (0: only at line breaks), with
+    // where its ink lies in the whole block; null without a font or for a text the font cannot
+    // render.
+    const InkImage* Render(std::string_view text, int pixelSize, int wrapWidth,
+                           engine::TextAnchor alignment);
     // Frees the textures no frame has asked for lately.
     void EndFrame();
 
   private:
     struct Entry {
-        GlTexture texture;
+        InkImage image;
         std::uint64_t lastUsed = 0;
     };
 

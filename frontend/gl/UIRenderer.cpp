@@ -131,28 +131,37 @@ void UIRenderer::AddText(const UIText& text) {
     const float scale = pixelsPerPoint_.y;
     const glm::vec2 align = AlignmentOf(text.alignment);
 
-    glm::vec2 size;
-    unsigned int texture;
-    if (const GlTexture* image = texts_.Render(
+    const auto place = [&](glm::vec2 layoutSize, glm::vec2 from, glm::vec2 size) {
+        // `from` is the drawn part's lower-left corner inside the aligned layout block.
+        const glm::vec2 offset = (glm::vec2(width, height) - layoutSize) * align + from;
+        const glm::vec2 low = origin + unitAcross * offset.x + unitUp * offset.y;
+        return Corners{low, low + unitUp * size.y, low + unitUp * size.y + unitAcross * size.x,
+                       low + unitAcross * size.x};
+    };
+    if (const InkImage* image = texts_.Render(
             text.text, static_cast<int>(std::lround(text.pixelSize * scale)),
             static_cast<int>(std::floor(width * pixelsPerPoint_.x)), text.alignment)) {
-        size = glm::vec2(image->width, image->height) / pixelsPerPoint_;
-        texture = image->id;
-    } else {
-        // No font: a grey bar the length of the text stands in for it.
-        size = {std::min(width, text.pixelSize * 0.55f * static_cast<float>(text.text.size())),
-                text.pixelSize * 0.6f};
-        texture = textures_.White().id;
+        if (image->texture.id == 0) {
+            return;
+        }
+        const glm::vec2 layoutSize = glm::vec2(image->fullSize) / pixelsPerPoint_;
+        const glm::vec2 inkSize =
+            glm::vec2(image->texture.width, image->texture.height) / pixelsPerPoint_;
+        // The ink's offset counts rows from the top; the interface's y runs upwards.
+        const glm::vec2 inkFrom = glm::vec2(static_cast<float>(image->offset.x),
+                                            static_cast<float>(image->fullSize.y - image->offset.y -
+                                                               image->texture.height)) /
+                                  pixelsPerPoint_;
+        Add(place(layoutSize, inkFrom, inkSize), {0.0f, 0.0f, 1.0f, 1.0f}, text.color,
+            image->texture.id, text.clip);
+        return;
     }
-    const glm::vec2 offset = (glm::vec2(width, height) - size) * align;
-    const glm::vec2 low = origin + unitAcross * offset.x + unitUp * offset.y;
-    const Corners corners{low, low + unitUp * size.y, low + unitUp * size.y + unitAcross * size.x,
-                          low + unitAcross * size.x};
-    engine::Color color = text.color;
-    if (texture == textures_.White().id) {
-        color = {0.5f, 0.5f, 0.5f, color.a * 0.6f};
-    }
-    Add(corners, {0.0f, 0.0f, 1.0f, 1.0f}, color, texture, text.clip);
+    // No font: a grey bar the length of the text stands in for it.
+    const glm::vec2 bar{
+        std::min(width, text.pixelSize * 0.55f * static_cast<float>(text.text.size())),
+        text.pixelSize * 0.6f};
+    Add(place(bar, glm::vec2(0.0f), bar), {0.0f, 0.0f, 1.0f, 1.0f},
+        {0.5f, 0.5f, 0.5f, text.color.a * 0.6f}, textures_.White().id, text.clip);
 }
 
 void UIRenderer::Flush() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "engine/render/Mesh.h"
@@ -35,34 +37,77 @@ TEST(PrimitiveMeshes, FillTheEngineBoundsAndFaceOutwards) {
     for (const Case test : {Case{PrimitiveType::Sphere, true}, Case{PrimitiveType::Capsule, true},
                             Case{PrimitiveType::Cylinder, true}, Case{PrimitiveType::Cube, true},
                             Case{PrimitiveType::Plane, false}, Case{PrimitiveType::Quad, false}}) {
-        const engine::Mesh& engineMesh = *engine::Mesh::Primitive(test.type);
-        SCOPED_TRACE(engineMesh.Name());
-        const MeshData mesh = BuildPrimitive(test.type);
-        ASSERT_FALSE(mesh.indices.empty());
-        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        for (const MeshDetail detail : {MeshDetail::High, MeshDetail::Medium, MeshDetail::Low}) {
+            const engine::Mesh& engineMesh = *engine::Mesh::Primitive(test.type);
+            SCOPED_TRACE(engineMesh.Name() + " detail " + std::to_string(static_cast<int>(detail)));
+            const MeshData mesh = BuildPrimitive(test.type, detail);
+            ASSERT_FALSE(mesh.indices.empty());
+            ASSERT_EQ(mesh.indices.size() % 3, 0u);
 
-        const Extent extent = ExtentOf(mesh);
-        const engine::Bounds bounds = engineMesh.Bounds();
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(extent.low[axis], bounds.Min()[axis], 1e-4f);
-            EXPECT_NEAR(extent.high[axis], bounds.Max()[axis], 1e-4f);
-        }
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            ASSERT_LT(std::max({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}),
-                      mesh.vertices.size());
-            const Vertex& a = mesh.vertices[mesh.indices[i]];
-            const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-            const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-            const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-            ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
-            if (test.closed) {
-                const glm::vec3 centre = (a.position + b.position + c.position) / 3.0f;
-                ASSERT_GT(glm::dot(face, centre), 0.0f) << "triangle " << i / 3 << " faces in";
+            const Extent extent = ExtentOf(mesh);
+            const engine::Bounds bounds = engineMesh.Bounds();
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(extent.low[axis], bounds.Min()[axis], 1e-4f);
+                EXPECT_NEAR(extent.high[axis], bounds.Max()[axis], 1e-4f);
+            }
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                ASSERT_LT(std::max({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}),
+                          mesh.vertices.size());
+                const Vertex& a = mesh.vertices[mesh.indices[i]];
+                const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+                const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+                const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+                ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f)
+                    << "triangle " << i / 3;
+                if (test.closed) {
+                    const glm::vec3 centre = (a.position + b.position + c.position) / 3.0f;
+                    ASSERT_GT(glm::dot(face, centre), 0.0f) << "triangle " << i / 3 << " faces in";
+                }
+            }
+            for (const Vertex& vertex : mesh.vertices) {
+                ASSERT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f);
             }
         }
-        for (const Vertex& vertex : mesh.vertices) {
-            ASSERT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f);
-        }
+    }
+}
+
+// The cut follows the radius of an object's curves on screen, so a thin limb that is long on
+// screen is cut as coarsely as a small ball, and a flat disc as finely as its width needs.
+TEST(PrimitiveMeshes, DetailFollowsTheCurvesRadiusOnScreen) {
+    struct Case {
+        const char* what;
+        PrimitiveType type;
+        glm::vec3 scale;
+        float pixelsPerUnit;
+        MeshDetail detail;
+    };
+    for (const Case test : {
+             Case{"small ball", PrimitiveType::Sphere, glm::vec3(0.3f), 100.0f, MeshDetail::Low},
+             Case{"ball", PrimitiveType::Sphere, glm::vec3(0.3f), 200.0f, MeshDetail::Medium},
+             Case{"near ball", PrimitiveType::Sphere, glm::vec3(0.3f), 300.0f, MeshDetail::High},
+             Case{"flat snow bank",
+                  PrimitiveType::Sphere,
+                  {3.0f, 0.6f, 2.2f},
+                  20.0f,
+                  MeshDetail::Medium},
+             Case{"thin limb",
+                  PrimitiveType::Capsule,
+                  {0.17f, 0.3f, 0.17f},
+                  100.0f,
+                  MeshDetail::Low},
+             Case{"tall thin post",
+                  PrimitiveType::Cylinder,
+                  {0.2f, 5.0f, 0.2f},
+                  100.0f,
+                  MeshDetail::Low},
+             Case{"wide disc",
+                  PrimitiveType::Cylinder,
+                  {2.6f, 0.02f, 2.6f},
+                  40.0f,
+                  MeshDetail::High},
+             Case{"cube", PrimitiveType::Cube, glm::vec3(0.01f), 1.0f, MeshDetail::High},
+         }) {
+        EXPECT_EQ(DetailFor(test.type, test.scale, test.pixelsPerUnit), test.detail) << test.what;
     }
 }
 
