@@ -81,31 +81,18 @@ TEST(PrimitiveMeshes, DetailFollowsTheCurvesRadiusOnScreen) {
         float pixelsPerUnit;
         MeshDetail detail;
     };
+    using glm::vec3;
+    using enum PrimitiveType;
+    using enum MeshDetail;
     for (const Case test : {
-             Case{"small ball", PrimitiveType::Sphere, glm::vec3(0.3f), 100.0f, MeshDetail::Low},
-             Case{"ball", PrimitiveType::Sphere, glm::vec3(0.3f), 200.0f, MeshDetail::Medium},
-             Case{"near ball", PrimitiveType::Sphere, glm::vec3(0.3f), 300.0f, MeshDetail::High},
-             Case{"flat snow bank",
-                  PrimitiveType::Sphere,
-                  {3.0f, 0.6f, 2.2f},
-                  20.0f,
-                  MeshDetail::Medium},
-             Case{"thin limb",
-                  PrimitiveType::Capsule,
-                  {0.17f, 0.3f, 0.17f},
-                  100.0f,
-                  MeshDetail::Low},
-             Case{"tall thin post",
-                  PrimitiveType::Cylinder,
-                  {0.2f, 5.0f, 0.2f},
-                  100.0f,
-                  MeshDetail::Low},
-             Case{"wide disc",
-                  PrimitiveType::Cylinder,
-                  {2.6f, 0.02f, 2.6f},
-                  40.0f,
-                  MeshDetail::High},
-             Case{"cube", PrimitiveType::Cube, glm::vec3(0.01f), 1.0f, MeshDetail::High},
+             Case{"small ball", Sphere, vec3(0.3f), 100.0f, Low},
+             Case{"ball", Sphere, vec3(0.3f), 200.0f, Medium},
+             Case{"near ball", Sphere, vec3(0.3f), 300.0f, High},
+             Case{"flat snow bank", Sphere, vec3(3.0f, 0.6f, 2.2f), 20.0f, Medium},
+             Case{"thin limb", Capsule, vec3(0.17f, 0.3f, 0.17f), 100.0f, Low},
+             Case{"tall thin post", Cylinder, vec3(0.2f, 5.0f, 0.2f), 100.0f, Low},
+             Case{"wide disc", Cylinder, vec3(2.6f, 0.02f, 2.6f), 40.0f, High},
+             Case{"cube", Cube, vec3(0.01f), 1.0f, High},
          }) {
         EXPECT_EQ(DetailFor(test.type, test.scale, test.pixelsPerUnit), test.detail) << test.what;
     }

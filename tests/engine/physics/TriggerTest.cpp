@@ -53,6 +53,15 @@ GameObject* MakeSkater(Drive drive, float size, Lines& log) {
     return skater;
 }
 
+// A half-metre skater box on a kinematic body, standing at z until a test moves it, its
+// trigger messages logged.
+GameObject* MakeKinematicSkater(float z, Lines& log) {
+    GameObject* skater = MakeBox("skater", {0.0f, 0.0f, z}, Vector3::One() * 0.5f, false);
+    AddKinematicBody(skater);
+    skater->AddComponent<TriggerLog>(log);
+    return skater;
+}
+
 struct PassCase {
     const char* name;
     Drive drive;
@@ -173,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Triggers, TransformMovesAreSeenAtTheNextStep) {
     Lines log;
     World world;
-    GameObject* skater = MakeBox("skater", {0.0f, 0.0f, -5.0f}, Vector3::One() * 0.5f, false);
-    AddKinematicBody(skater);
-    skater->AddComponent<TriggerLog>(log);
+    GameObject* skater = MakeKinematicSkater(-5.0f, log);
     GameObject* gate = MakeBox("gate", Vector3::Zero(), kGateSize, true);
     world.Step(kStep);
 
@@ -193,9 +200,7 @@ TEST(Triggers, TransformMovesAreSeenAtTheNextStep) {
 TEST(Triggers, AShapeThatGrowsOrShiftsAtRestIsSeenAtTheNextStep) {
     Lines log;
     World world;
-    GameObject* skater = MakeBox("skater", {0.0f, 0.0f, -3.0f}, Vector3::One() * 0.5f, false);
-    AddKinematicBody(skater);
-    skater->AddComponent<TriggerLog>(log);
+    MakeKinematicSkater(-3.0f, log);
     GameObject* gate = MakeBox("gate", Vector3::Zero(), kGateSize, true);
     world.Step(kStep);
     ASSERT_EQ(log, Lines{});
@@ -213,9 +218,8 @@ TEST(Triggers, AShapeThatGrowsOrShiftsAtRestIsSeenAtTheNextStep) {
 TEST(Triggers, TransformMovesSweepButTeleportsJump) {
     Lines log;
     World world;
-    GameObject* skater = MakeBox("skater", {0.0f, 0.0f, -5.0f}, Vector3::One() * 0.5f, false);
-    Rigidbody* body = AddKinematicBody(skater);
-    skater->AddComponent<TriggerLog>(log);
+    GameObject* skater = MakeKinematicSkater(-5.0f, log);
+    Rigidbody* body = skater->GetComponent<Rigidbody>();
     MakeBox("gate", Vector3::Zero(), kGateSize, true);
     world.Step(kStep);
 
@@ -265,9 +269,7 @@ TEST(Triggers, ChildCollidersOfABodyReportToTheBodyToo) {
 class TriggerEnds : public testing::Test {
   protected:
     void SetUp() override {
-        skater = MakeBox("skater", Vector3::Zero(), Vector3::One() * 0.5f, false);
-        AddKinematicBody(skater);
-        skater->AddComponent<TriggerLog>(skaterLog);
+        skater = MakeKinematicSkater(0.0f, skaterLog);
         gate = MakeBox("gate", Vector3::Zero(), kGateSize, true);
         gate->AddComponent<TriggerLog>(gateLog);
         world.Step(kStep);
@@ -320,10 +322,8 @@ class Pickup : public Component {
 TEST(Triggers, ACallbackDisablingItsOwnTriggerStillLetsTheOtherSideHear) {
     Lines skaterLog;
     World world;
-    GameObject* skater = MakeBox("skater", {0.0f, 0.0f, -2.0f}, Vector3::One() * 0.5f, false);
-    AddKinematicBody(skater);
+    GameObject* skater = MakeKinematicSkater(-2.0f, skaterLog);
     skater->AddComponent<TransformMover>(Vector3::Forward() * kSkateSpeed);
-    skater->AddComponent<TriggerLog>(skaterLog);
     MakeBox("gem", Vector3::Zero(), Vector3::One() * 0.5f, true)->AddComponent<Pickup>();
 
     StepFrames(world, 15);
